@@ -1,0 +1,232 @@
+#include "NumberEdit.h"
+
+#include "Conversions.h"
+#include "ErrorBox.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace {
+constexpr QChar kBackspace(8);
+constexpr QChar kEnter(13);
+constexpr QChar kComma(',');
+
+std::string DecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
+
+// Keys that type no character reach the edit control unfiltered, whatever text they carry.
+bool TypesCharacter(const QKeyEvent* event) {
+    return !event->text().isEmpty() && event->key() != Qt::Key_Delete;
+}
+
+// Qt names no action of the standard menu; the paste action is the one showing the paste
+// shortcut, which Qt writes after a tab.
+QAction* FindPasteAction(const QMenu* menu) {
+    const QString shortcut =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+        if (action->text().endsWith(shortcut)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+TNumberEdit::TNumberEdit(QWidget* parent) : QLineEdit(parent) {
+    FocusTracker::Install();
+    QLineEdit::setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Drops would bypass the length limit; the field takes text only by typing and pasting.
+    setAcceptDrops(false);
+    resize(80, 21);
+    FormatText();
+}
+
+void TNumberEdit::setValue(Amount value) {
+    if (value == m_value) {
+        return;
+    }
+    m_value = value;
+    FormatText();
+}
+
+void TNumberEdit::setDigits(ushort digits) {
+    if (digits == m_digits) {
+        return;
+    }
+    m_digits = digits;
+    FormatText();
+}
+
+void TNumberEdit::setDecimals(ushort decimals) {
+    if (decimals == m_decimals) {
+        return;
+    }
+    m_decimals = decimals;
+    FormatText();
+}
+
+void TNumberEdit::setNumberType(TNumberType numberType) {
+    if (numberType == m_numberType) {
+        return;
+    }
+    m_numberType = numberType;
+    FormatText();
+}
+
+void TNumberEdit::setAlignment(Qt::Alignment alignment) {
+    if (alignment == QLineEdit::alignment()) {
+        return;
+    }
+    QLineEdit::setAlignment(alignment);
+    FormatText();
+}
+
+void TNumberEdit::FormatText() {
+    std::string formatted;
+    if (m_numberType == ntInteger) {
+        const int64_t whole = Round(m_value);
+        m_value = static_cast<Amount>(whole);
+        formatted = conversions::FormatWhole(whole);
+    } else {
+        formatted = conversions::FormatFixed(m_value, m_digits, m_decimals, DecimalSeparator());
+    }
+    const QString newText = QString::fromStdString(formatted);
+    // Setting an equal text would still reset the cursor and the selection.
+    if (newText != text()) {
+        setText(newText);
+    }
+}
+
+void TNumberEdit::TakeValueFromText() {
+    m_value = conversions::TextToAmount(text().toStdString(), DecimalSeparator());
+}
+
+void TNumberEdit::EnterStep() {
+    TakeValueFromText();
+    FormatText();
+    selectAll();
+    Q_EMIT entered();
+}
+
+void TNumberEdit::ExitStep() {
+    TakeValueFromText();
+    FormatText();
+    Q_EMIT exited();
+}
+
+TNumberEdit::TKeyKind TNumberEdit::KeyKind(QChar key) const {
+    if (key >= QLatin1Char('0') && key <= QLatin1Char('9')) {
+        return TKeyKind::Digit;
+    }
+    if (key == kBackspace) {
+        return TKeyKind::Backspace;
+    }
+    if (key == kEnter) {
+        return TKeyKind::Enter;
+    }
+    if (key == kComma && m_numberType == ntReal) {
+        return TKeyKind::Comma;
+    }
+    return TKeyKind::Other;
+}
+
+bool TNumberEdit::AcceptKey(QChar key) const {
+    switch (KeyKind(key)) {
+    case TKeyKind::Digit:
+    case TKeyKind::Backspace:
+        return true;
+    case TKeyKind::Enter:
+        return !text().isEmpty();
+    case TKeyKind::Comma:
+        return !text().isEmpty() && !text().contains(kComma);
+    case TKeyKind::Other:
+        break;
+    }
+    return false;
+}
+
+void TNumberEdit::keyPressEvent(QKeyEvent* event) {
+    if (!TypesCharacter(event)) {
+        if (event->matches(QKeySequence::Paste)) {
+            PasteWithinLimit();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    RunReportingErrors(this, [&] { KeyPress(event, event->text().front()); });
+}
+
+void TNumberEdit::KeyPress(QKeyEvent* event, QChar key) {
+    if (!AcceptKey(key)) {
+        return;
+    }
+    if (key == kEnter) {
+        TakeValueFromText();
+        if (!isWindow()) {
+            focusNextPrevChild(true);
+        }
+        return;
+    }
+    if (key != kBackspace && RoomForInsertion() < 1) {
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+int TNumberEdit::RoomForInsertion() const {
+    const qsizetype kept = text().size() - selectedText().size();
+    return static_cast<int>(std::max<qsizetype>(0, m_digits - kept));
+}
+
+void TNumberEdit::InsertWithinLimit(const QString& inserted) {
+    if (!isReadOnly()) {
+        insert(inserted.left(RoomForInsertion()));
+    }
+}
+
+void TNumberEdit::PasteWithinLimit() { InsertWithinLimit(QGuiApplication::clipboard()->text()); }
+
+void TNumberEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const int room = RoomForInsertion();
+    if (event->commitString().size() <= room) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent limited(event->preeditString(), event->attributes());
+    limited.setCommitString(event->commitString().left(room), event->replacementStart(),
+                            event->replacementLength());
+    QLineEdit::inputMethodEvent(&limited);
+}
+
+void TNumberEdit::mouseReleaseEvent(QMouseEvent* event) {
+    const bool selectionPaste = event->button() == Qt::MiddleButton &&
+                                QGuiApplication::clipboard()->supportsSelection();
+    if (selectionPaste) {
+        InsertWithinLimit(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        Q_EMIT clicked();
+    }
+}
+
+void TNumberEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    if (QAction* paste = FindPasteAction(menu)) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, &TNumberEdit::PasteWithinLimit);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}

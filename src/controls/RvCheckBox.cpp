@@ -1,0 +1,20 @@
+#include "RvCheckBox.h"
+
+#include "EnterKey.h"
+
+TRvCheckBox::TRvCheckBox(QWidget* parent) : QCheckBox(parent) { FocusTracker::Install(); }
+
+void TRvCheckBox::EnterStep() { Q_EMIT entered(); }
+
+void TRvCheckBox::ExitStep() { Q_EMIT exited(); }
+
+void TRvCheckBox::keyPressEvent(QKeyEvent* event) {
+    if (!IsEnterKey(event)) {
+        QCheckBox::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!isWindow()) {
+        focusNextPrevChild(true);
+    }
+}

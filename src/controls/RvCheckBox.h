@@ -1,0 +1,23 @@
+#pragma once
+
+#include "FocusTracker.h"
+
+#include <QCheckBox>
+
+// A check box on which Enter moves the focus to the next control instead of reaching the box.
+class TRvCheckBox : public QCheckBox, public FocusSteps {
+    Q_OBJECT
+
+public:
+    explicit TRvCheckBox(QWidget* parent = nullptr);
+
+    void EnterStep() override;
+    void ExitStep() override;
+
+Q_SIGNALS:
+    void entered();
+    void exited();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,399 @@
+#include "NumberEdit.h"
+#include "RvCheckBox.h"
+#include "RvComboBox.h"
+#include "UiTestSupport.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+const QString kCaption = QStringLiteral("Test caption");
+
+// A small window: two amount fields, a count field, a four-digit field, a read-only output
+// field that takes the focus by click only, a check box and a combo box, in this tab order.
+struct TestWindow {
+    QWidget window;
+    TNumberEdit* amount = new TNumberEdit(&window);
+    TNumberEdit* count = new TNumberEdit(&window);
+    TNumberEdit* small = new TNumberEdit(&window);
+    TNumberEdit* output = new TNumberEdit(&window);
+    TRvCheckBox* check = new TRvCheckBox(&window);
+    TRvComboBox* combo = new TRvComboBox(&window);
+    TNumberEdit* other = new TNumberEdit(&window);
+
+    TestWindow() {
+        int top = 0;
+        for (QWidget* control : {static_cast<QWidget*>(amount), static_cast<QWidget*>(count),
+                                 static_cast<QWidget*>(small), static_cast<QWidget*>(output),
+                                 static_cast<QWidget*>(check), static_cast<QWidget*>(combo),
+                                 static_cast<QWidget*>(other)}) {
+            control->setGeometry(0, top, 160, 21);
+            control->setFocusPolicy(Qt::StrongFocus);
+            top += 25;
+        }
+        count->setDigits(2);
+        count->setDecimals(0);
+        count->setNumberType(TNumberEdit::ntInteger);
+        small->setDigits(4);
+        small->setValue(3126);
+        output->setReadOnly(true);
+        output->setFocusPolicy(Qt::ClickFocus);
+        check->setText(QStringLiteral("box"));
+        combo->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        QWidget::setTabOrder(amount, count);
+        QWidget::setTabOrder(count, small);
+        QWidget::setTabOrder(small, output);
+        QWidget::setTabOrder(output, check);
+        QWidget::setTabOrder(check, combo);
+        QWidget::setTabOrder(combo, other);
+        amount->setFocus();
+    }
+};
+
+// Clears the focused field by selecting all and deleting, then types `text`.
+void Retype(const QString& text) {
+    ui::Press(Qt::Key_End);
+    ui::Press(Qt::Key_Home, Qt::ShiftModifier);
+    ui::Press(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    ui::Type(text);
+}
+} // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QApplication::setApplicationDisplayName(kCaption); }
+    void init() {
+        m_window = std::make_unique<TestWindow>();
+        QVERIFY(ui::ShowAndActivate(&m_window->window));
+        QCOMPARE(ui::Focused(), m_window->amount);
+    }
+    void cleanup() { m_window.reset(); }
+
+    void keyFilter_data();
+    void keyFilter();
+    void keysThatTypeNoCharacterReachTheField();
+    void enterOnEmptyTextIsDiscarded();
+    void enterTakesTheValueAndMovesOn();
+    void enterInReadOnlyFieldStillMovesOn();
+    void lengthLimitBindsTyping();
+    void lengthLimitBindsPasting();
+    void valueIsTakenOnlyAtEntryExitAndEnter();
+    void failedConversionShowsTheErrorBoxOnce();
+    void failedConversionAtEnterKeepsTheFocus();
+    void integerFieldRoundsItsValue_data();
+    void integerFieldRoundsItsValue();
+    void formattedTextIsNotRewritten();
+    void settingTheHeldValueKeepsTypedText();
+    void clickEntersBeforeItClicks();
+    void checkBoxEnterMovesOnAndKeepsState();
+    void comboBoxEnterMovesOnEvenWithListOpen();
+    void comboBoxKeepsUpAndDownOutOfKeyDown();
+    void controlsOnNoWindowSwallowEnter();
+
+private:
+    std::unique_ptr<TestWindow> m_window;
+};
+
+void ControlsTest::keyFilter_data() {
+    QTest::addColumn<bool>("integer");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("digit") << false << "12" << "3" << "123";
+    QTest::newRow("comma after digits") << false << "12" << "," << "12,";
+    QTest::newRow("comma into empty") << false << "" << "," << "";
+    QTest::newRow("second comma") << false << "1,5" << "," << "1,5";
+    QTest::newRow("comma in integer") << true << "1" << "," << "1";
+    QTest::newRow("minus") << false << "12" << "-" << "12";
+    QTest::newRow("point") << false << "12" << "." << "12";
+    QTest::newRow("blank") << false << "12" << " " << "12";
+    QTest::newRow("letter") << false << "12" << "e" << "12";
+    QTest::newRow("non-ASCII digit") << false << "12" << QString(QChar(0x0663)) << "12";
+    QTest::newRow("backspace") << false << "12" << "\b" << "1";
+    QTest::newRow("copy character") << false << "12" << "\x03" << "12";
+    QTest::newRow("paste character") << false << "12" << "\x16" << "12";
+    QTest::newRow("cut character") << false << "12" << "\x18" << "12";
+    QTest::newRow("undo character") << false << "12" << "\x1a" << "12";
+    QTest::newRow("escape character") << false << "12" << "\x1b" << "12";
+}
+
+void ControlsTest::keyFilter() {
+    QFETCH(bool, integer);
+    QFETCH(QString, typed);
+    QFETCH(QString, character);
+    QFETCH(QString, expected);
+    QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+    if (integer) {
+        ui::PressTab();
+    }
+    auto* field = qobject_cast<TNumberEdit*>(ui::Focused());
+    QVERIFY(field);
+    Retype(typed);
+    const bool backspace = character == QStringLiteral("\b");
+    ui::Press(backspace ? Qt::Key_Backspace : Qt::Key_unknown, Qt::NoModifier, character);
+    QCOMPARE(field->text(), expected);
+}
+
+void ControlsTest::keysThatTypeNoCharacterReachTheField() {
+    Retype(QStringLiteral("123"));
+    ui::Press(Qt::Key_Home);
+    ui::Press(Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    ui::Press(Qt::Key_Right);
+    ui::Press(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    QCOMPARE(m_window->amount->text(), QStringLiteral("3"));
+}
+
+void ControlsTest::enterOnEmptyTextIsDiscarded() {
+    ui::ModalBoxWatcher boxes;
+    m_window->amount->setValue(7);
+    Retype(QString());
+    ui::PressEnter();
+    QCOMPARE(ui::Focused(), m_window->amount);
+    QCOMPARE(m_window->amount->value(), 7.0L);
+    QVERIFY(boxes.Seen().empty());
+}
+
+void ControlsTest::enterTakesTheValueAndMovesOn() {
+    QSignalSpy exited(m_window->amount, &TNumberEdit::exited);
+    QSignalSpy entered(m_window->count, &TNumberEdit::entered);
+    Retype(QStringLiteral("12,5"));
+    ui::PressEnter();
+    QCOMPARE(m_window->amount->value(), 12.5L);
+    QCOMPARE(m_window->amount->text(), QStringLiteral("12,50"));
+    QCOMPARE(ui::Focused(), m_window->count);
+    QCOMPARE(exited.count(), 1);
+    QCOMPARE(entered.count(), 1);
+    // Entry selects the whole text, so typing replaces it.
+    ui::Type(QStringLiteral("4"));
+    QCOMPARE(m_window->count->text(), QStringLiteral("4"));
+}
+
+void ControlsTest::enterInReadOnlyFieldStillMovesOn() {
+    ui::Click(m_window->output);
+    QCOMPARE(ui::Focused(), m_window->output);
+    ui::Type(QStringLiteral("5"));
+    QCOMPARE(m_window->output->text(), QStringLiteral("0,00"));
+    ui::PressEnter();
+    QCOMPARE(ui::Focused(), m_window->check);
+}
+
+void ControlsTest::lengthLimitBindsTyping() {
+    ui::PressTab();
+    ui::PressTab();
+    QCOMPARE(ui::Focused(), m_window->small);
+    QCOMPARE(m_window->small->text(), QStringLiteral("3126,00"));
+    ui::Press(Qt::Key_End);
+    ui::Type(QStringLiteral("5"));
+    QCOMPARE(m_window->small->text(), QStringLiteral("3126,00"));
+    ui::Press(Qt::Key_Left, Qt::ShiftModifier);
+    ui::Type(QStringLiteral("5"));
+    QCOMPARE(m_window->small->text(), QStringLiteral("3126,00"));
+    ui::Press(Qt::Key_Home, Qt::ShiftModifier);
+    ui::Type(QStringLiteral("98765"));
+    QCOMPARE(m_window->small->text(), QStringLiteral("9876"));
+    ui::Press(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    QCOMPARE(m_window->small->text(), QStringLiteral("987"));
+
+    ui::PressBacktab();
+    QCOMPARE(ui::Focused(), m_window->count);
+    ui::Type(QStringLiteral("123"));
+    QCOMPARE(m_window->count->text(), QStringLiteral("12"));
+}
+
+void ControlsTest::lengthLimitBindsPasting() {
+    ui::PressTab();
+    ui::PressTab();
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab123456"));
+    ui::Press(Qt::Key_Insert, Qt::ShiftModifier);
+    // Pasted text is not filtered, only cut to the room left.
+    QCOMPARE(m_window->small->text(), QStringLiteral("ab12"));
+
+    ui::Press(Qt::Key_End);
+    QContextMenuEvent menuRequest(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  m_window->small->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(m_window->small, &menuRequest);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QList<QAction*> actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+        return action->text().startsWith(QStringLiteral("&Paste"));
+    });
+    QVERIFY(paste != actions.end());
+    (*paste)->trigger();
+    menu->close();
+    QCOMPARE(m_window->small->text(), QStringLiteral("ab12"));
+}
+
+void ControlsTest::valueIsTakenOnlyAtEntryExitAndEnter() {
+    Retype(QStringLiteral("1,234"));
+    QCOMPARE(m_window->amount->value(), 0.0L);
+    ui::PressTab();
+    QCOMPARE(m_window->amount->value(), 1.234L);
+    QCOMPARE(m_window->amount->text(), QStringLiteral("1,23"));
+    // Coming back takes the shown, rounded number.
+    ui::PressBacktab();
+    QCOMPARE(m_window->amount->value(), 1.23L);
+}
+
+void ControlsTest::failedConversionShowsTheErrorBoxOnce() {
+    ui::ModalBoxWatcher boxes;
+    m_window->amount->setValue(5);
+    Retype(QString());
+    QSignalSpy exited(m_window->amount, &TNumberEdit::exited);
+    ui::PressTab();
+    QCOMPARE(boxes.Seen().size(), 1u);
+    const ui::SeenBox& box = boxes.Seen().front();
+    QCOMPARE(box.caption, kCaption);
+    QCOMPARE(box.text, QStringLiteral("'' is not a valid floating point value."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttonCount, 1);
+    QCOMPARE(exited.count(), 0);
+    QCOMPARE(m_window->amount->text(), QString());
+    QCOMPARE(m_window->amount->value(), 5.0L);
+    QTRY_COMPARE(ui::Focused(), m_window->count);
+
+    QSignalSpy entered(m_window->amount, &TNumberEdit::entered);
+    ui::PressBacktab();
+    QCOMPARE(boxes.Seen().size(), 2u);
+    QCOMPARE(entered.count(), 0);
+    QTRY_COMPARE(ui::Focused(), m_window->amount);
+    QTest::qWait(50);
+    QCOMPARE(boxes.Seen().size(), 2u);
+}
+
+void ControlsTest::failedConversionAtEnterKeepsTheFocus() {
+    ui::ModalBoxWatcher boxes;
+    QGuiApplication::clipboard()->setText(QStringLiteral("1x"));
+    Retype(QString());
+    ui::Press(Qt::Key_Insert, Qt::ShiftModifier);
+    ui::PressEnter();
+    QCOMPARE(boxes.Seen().size(), 1u);
+    QCOMPARE(boxes.Seen().front().text, QStringLiteral("'1x' is not a valid floating point value."));
+    QTRY_COMPARE(ui::Focused(), m_window->amount);
+    QCOMPARE(m_window->amount->text(), QStringLiteral("1x"));
+}
+
+void ControlsTest::integerFieldRoundsItsValue_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("2.5 to even 2") << 2.5 << "2";
+    QTest::newRow("3.5 to even 4") << 3.5 << "4";
+    QTest::newRow("-2.5 to even -2") << -2.5 << "-2";
+    QTest::newRow("2.6 up") << 2.6 << "3";
+}
+
+void ControlsTest::integerFieldRoundsItsValue() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    TNumberEdit* field = m_window->count;
+    field->setValue(value);
+    QCOMPARE(field->text(), text);
+    QCOMPARE(field->value(), text.toDouble());
+
+    // Switching a real field to whole numbers rounds it too; switching back keeps the rounding.
+    TNumberEdit* real = m_window->other;
+    real->setValue(value);
+    real->setNumberType(TNumberEdit::ntInteger);
+    QCOMPARE(real->text(), text);
+    real->setNumberType(TNumberEdit::ntReal);
+    QCOMPARE(real->text(), text + QStringLiteral(",00"));
+}
+
+void ControlsTest::formattedTextIsNotRewritten() {
+    Retype(QStringLiteral("8,00"));
+    QSignalSpy changes(m_window->amount, &QLineEdit::textChanged);
+    ui::PressTab();
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(m_window->amount->value(), 8.0L);
+
+    ui::PressBacktab();
+    Retype(QStringLiteral("8"));
+    changes.clear();
+    ui::PressTab();
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(m_window->amount->text(), QStringLiteral("8,00"));
+}
+
+void ControlsTest::settingTheHeldValueKeepsTypedText() {
+    m_window->amount->setValue(4);
+    Retype(QStringLiteral("9"));
+    m_window->amount->setValue(4);
+    QCOMPARE(m_window->amount->text(), QStringLiteral("9"));
+    m_window->amount->setValue(5);
+    QCOMPARE(m_window->amount->text(), QStringLiteral("5,00"));
+}
+
+void ControlsTest::clickEntersBeforeItClicks() {
+    QStringList events;
+    connect(m_window->other, &TNumberEdit::entered, [&] { events << "entered"; });
+    connect(m_window->other, &TNumberEdit::clicked, [&] { events << "clicked"; });
+    ui::Click(m_window->other);
+    QCOMPARE(events, QStringList({"entered", "clicked"}));
+    ui::Click(m_window->other);
+    QCOMPARE(events, QStringList({"entered", "clicked", "clicked"}));
+}
+
+void ControlsTest::checkBoxEnterMovesOnAndKeepsState() {
+    QTest::mouseClick(m_window->check, Qt::LeftButton, {}, QPoint(8, 10));
+    QVERIFY(m_window->check->isChecked());
+    QCOMPARE(ui::Focused(), m_window->check);
+    ui::PressEnter();
+    QCOMPARE(ui::Focused(), m_window->combo);
+    QVERIFY(m_window->check->isChecked());
+    ui::PressBacktab();
+    ui::Press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QVERIFY(!m_window->check->isChecked());
+}
+
+void ControlsTest::comboBoxEnterMovesOnEvenWithListOpen() {
+    m_window->combo->setFocus();
+    ui::PressEnter();
+    QCOMPARE(ui::Focused(), m_window->other);
+
+    m_window->combo->setFocus();
+    m_window->combo->showPopup();
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    // With the list open, the keyboard reaches the list.
+    QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), Qt::Key_Return);
+    QCOMPARE(ui::Focused(), m_window->other);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void ControlsTest::comboBoxKeepsUpAndDownOutOfKeyDown() {
+    m_window->combo->setFocus();
+    QSignalSpy keyDowns(m_window->combo, &TRvComboBox::keyDown);
+    ui::Press(Qt::Key_Down);
+    QCOMPARE(m_window->combo->currentIndex(), 1);
+    ui::Press(Qt::Key_Up);
+    QCOMPARE(m_window->combo->currentIndex(), 0);
+    QCOMPARE(keyDowns.count(), 0);
+    ui::Press(Qt::Key_Left);
+    ui::Press(Qt::Key_Right);
+    QCOMPARE(keyDowns.count(), 2);
+    QCOMPARE(keyDowns.at(0).at(0).toInt(), int(Qt::Key_Left));
+}
+
+void ControlsTest::controlsOnNoWindowSwallowEnter() {
+    TRvCheckBox lonelyBox;
+    TNumberEdit lonelyField;
+    for (QWidget* control : {static_cast<QWidget*>(&lonelyBox), static_cast<QWidget*>(&lonelyField)}) {
+        control->setFocus();
+        QVERIFY(ui::ShowAndActivate(control));
+        ui::PressEnter();
+        QCOMPARE(ui::Focused(), control);
+        control->close();
+    }
+}
+
+QTEST_MAIN(ControlsTest)
+#include "ControlsTest.moc"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <vector>
+
+class QWidget;
+
+// Input as a person gives it: always to the widget that has the keyboard focus.
+namespace ui {
+
+QWidget* Focused();
+// Types each character as a key press carrying that text (non-ASCII included).
+void Type(const QString& text);
+// A key press with the text a real keyboard sends with it.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+           const QString& text = QString());
+void PressEnter();
+void PressTab();
+void PressBacktab();
+void Click(QWidget* widget);
+// Shows the window and waits until it is active and its first focus has arrived.
+bool ShowAndActivate(QWidget* window);
+
+// What an error box showed.
+struct SeenBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon;
+    int buttonCount;
+};
+
+// Watches for modal message boxes while it lives, records each and closes it with OK,
+// so that a test can see every box that an action raised, and none stays open.
+class ModalBoxWatcher : public QObject {
+public:
+    ModalBoxWatcher();
+    const std::vector<SeenBox>& Seen() const { return m_seen; }
+    void Clear() { m_seen.clear(); }
+
+private:
+    void CloseActiveBox();
+
+    QTimer m_timer;
+    std::vector<SeenBox> m_seen;
+};
+
+} // namespace ui
