@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core
   locales xvfb xauth
+  desktop-file-utils appstream dpkg-dev
 )
 
 as_root() {

@@ -1,0 +1,57 @@
+#include "DRVCalculate.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+struct WindowInputs {
+    Amount netEarnings;
+    bool wife;
+    int32_t kids;
+    int32_t persons;
+    Amount priorityTotal;
+    Amount otherTotal;
+};
+
+// Varied inputs, so that no pass can be folded into the previous one.
+constexpr std::array<WindowInputs, 8> kInputs = {{
+    {25000, false, 0, 0, 0, 0},
+    {31250.5L, true, 2, 0, 12000, 48000},
+    {18999.99L, false, 1, 1, 0, 150000},
+    {64000, true, 3, 2, 50000, 0},
+    {9000, false, 0, 0, 3000, 3000},
+    {120000, true, 4, 1, 200000, 900000},
+    {42017.42L, true, 0, 0, 7000, 100},
+    {27500.5L, false, 2, 0, 0, 27500},
+}};
+
+void WholePass(benchmark::State& state) {
+    TCalculate calculate;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const WindowInputs& in = kInputs[next];
+        next = (next + 1) % kInputs.size();
+        calculate.SetSubsistence(3126);
+        calculate.SetNetEarnings(in.netEarnings);
+        calculate.SetSpendingOnLiving(2, 1, 0);
+        calculate.SetDeptor(true);
+        calculate.SetWife(in.wife);
+        calculate.SetKids(in.kids);
+        calculate.SetPerson(in.persons);
+        calculate.CalculateNCT();
+        calculate.CalculateClaims();
+        calculate.SetClaimAmounts(in.priorityTotal, in.otherTotal);
+        benchmark::DoNotOptimize(calculate.GetNetEarningsTakeHome());
+        benchmark::ClobberMemory();
+    }
+}
+
+} // namespace
+
+BENCHMARK(WholePass);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs the benchmarks: the calculator's pass, the window's pass, and start-up to the first
+# painted window against a bare Qt window, side by side, with the peak memory of both.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+command -v /usr/bin/time >/dev/null || {
+  if [ "$(id -u)" -eq 0 ]; then apt-get install -y -qq time; else sudo apt-get install -y -qq time; fi
+}
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-bench -j "$(nproc)" --target calculation_bench pass_bench startup_sekvora startup_bare
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} LC_ALL=cs_CZ.UTF-8
+
+./build-bench/bench/calculation_bench
+./build-bench/bench/pass_bench
+
+runs=${RUNS:-20}
+declare -A total_us peak_kb
+for program in startup_bare startup_sekvora; do total_us[$program]=0; peak_kb[$program]=0; done
+for ((i = 0; i < runs; i++)); do
+  # Alternate the two so that both see the same machine state.
+  for program in startup_bare startup_sekvora; do
+    start=$(date +%s%N)
+    kb=$(/usr/bin/time -f %M "./build-bench/bench/$program" 2>&1 >/dev/null | tail -n 1)
+    end=$(date +%s%N)
+    total_us[$program]=$((total_us[$program] + (end - start) / 1000))
+    [ "$kb" -gt "${peak_kb[$program]}" ] && peak_kb[$program]=$kb
+  done
+done
+for program in startup_bare startup_sekvora; do
+  awk -v p="$program" -v us="${total_us[$program]}" -v n="$runs" -v kb="${peak_kb[$program]}" \
+    'BEGIN { printf "%-16s mean %6.1f ms  peak %6d KiB\n", p, us / n / 1000, kb }'
+done
+awk -v a="${total_us[startup_sekvora]}" -v b="${total_us[startup_bare]}" \
+  'BEGIN { printf "start-up ratio (sekvora / bare Qt): %.2f\n", a / b }'

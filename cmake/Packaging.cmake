@@ -1,0 +1,36 @@
+# Debian package of the program, built from the install rules with `cpack -G DEB`
+# in the build folder. Included once, after the install rules are defined.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME sekvora)
+set(CPACK_PACKAGE_VENDOR "Valmor software")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Valmor software <support@valmor.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "calculator of deductions from a net monthly wage in enforcement")
+# Extended description of the package, one line each as dpkg shows it.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Sekvora works out how much may be deducted from an employee's net monthly"
+  "wage in Czech enforcement proceedings. Type the net wage, tick the"
+  "dependants and enter the priority and other claims; it shows the"
+  "non-seizable amount, the amount that may be deducted, what is left to pay"
+  "and the take-home pay.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES TRUE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps (package dpkg-dev) derives the library packages (libqt6widgets6, ...) from the binary.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its platform plugin at run time, so no link names it; on Debian 12 the X11 plugin
+# (platforms/libqxcb.so) ships in libqt6gui6 itself, which the program links directly
+# (QIcon, QGuiApplication) and dpkg-shlibdeps therefore lists.
+
+# The Tahoma-compatible window font and Qt's own Czech texts, used when present.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-translations-l10n")
+# Native Wayland windows; without it Qt runs through XWayland.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+
+include(CPack)

@@ -1,0 +1,183 @@
+#include "DRVCalculate.h"
+
+#include <algorithm>
+
+namespace {
+
+// Both thirds are rounded up in the last bit; the results depend on exactly these values.
+constexpr Amount kTwoThirds = 0xAAAAAAAAAAAAAAABp-64L;
+constexpr Amount kOneThird = 0xAAAAAAAAAAAAAAABp-65L;
+constexpr Amount kQuarter = 0.25L;
+constexpr Amount kHundred = 100;
+constexpr Amount kCrown = 1;
+constexpr int64_t kThirds = 3;
+
+// Any remainder that Round can represent reaches a multiple of three within four crown steps:
+// with a fraction other than a half the rounded value drops by one a step, and a half rounds to
+// the even neighbour, so a rounded value may repeat once (100.5 ends at 96.5). Only a saturated
+// or infinite remainder, which a crown step may not even change, would go on; the cap ends it.
+constexpr int kMaxCrownSteps = 4;
+
+constexpr int32_t kLivingKinds = 2;
+constexpr int32_t kPersonCounts = 4;
+constexpr int32_t kDomiciles = 5;
+
+// Normative monthly housing costs in crowns (decree 595/2006 Sb.), by kind of dwelling, persons
+// in the household and size of the municipality.
+constexpr int32_t kHousingCosts[kLivingKinds][kPersonCounts][kDomiciles] = {
+    // Cooperative or owned flat: the same in every municipality.
+    {
+        {2653, 2653, 2653, 2653, 2653},
+        {4055, 4055, 4055, 4055, 4055},
+        {5763, 5763, 5763, 5763, 5763},
+        {7385, 7385, 7385, 7385, 7385},
+    },
+    // Rented flat.
+    {
+        {4182, 2283, 3155, 2895, 2747},
+        {6091, 4998, 4686, 4331, 4128},
+        {8401, 6971, 6563, 6099, 5834},
+        {10549, 8824, 8332, 7772, 7453},
+    },
+};
+
+bool IsWithin(int32_t index, int32_t count) { return index >= 0 && index < count; }
+
+// Indices beyond the table, which the window's lists cannot produce, cost nothing.
+Amount HousingCost(int32_t domicile, int32_t living, int32_t persons) {
+    if (!IsWithin(living, kLivingKinds) || !IsWithin(persons, kPersonCounts) ||
+        !IsWithin(domicile, kDomiciles)) {
+        return 0;
+    }
+    return kHousingCosts[living][persons][domicile];
+}
+
+// Rounding to hundredths first keeps the shares' rounding error from costing a whole crown.
+Amount ToHundredths(Amount total) {
+    return total != 0 ? static_cast<Amount>(Round(total * kHundred)) / kHundred : total;
+}
+
+// Computed in Amounts, so that a saturated Trunc cannot overflow.
+Amount UpToWholeCrown(Amount total) {
+    const auto crowns = static_cast<Amount>(Trunc(total));
+    return total != crowns ? crowns + kCrown : crowns;
+}
+
+// Only the rounded value has to divide by three; a fraction of a crown stays. A step that would
+// leave a negative remainder ends at zero, since a negative seizable amount makes no sense.
+Amount DivisibleRemainder(Amount remainder) {
+    for (int step = 0; step < kMaxCrownSteps && Round(remainder) % kThirds != 0; ++step) {
+        const Amount next = remainder - kCrown;
+        if (next < 0) {
+            return 0;
+        }
+        remainder = next;
+    }
+    return remainder;
+}
+
+// The smaller of the two, the claim total on a tie.
+Amount Cover(Amount total, Amount seizable) { return total <= seizable ? total : seizable; }
+
+} // namespace
+
+void TCalculate::SetNetEarnings(Amount netEarnings) { m_netEarnings = netEarnings; }
+
+void TCalculate::SetSubsistence(Amount subsistence) { m_subsistence = subsistence; }
+
+void TCalculate::SetSpendingOnLiving(int32_t domicile, int32_t living, int32_t persons) {
+    m_spendingOnLiving = HousingCost(domicile, living, persons);
+    m_subTotal = m_spendingOnLiving + m_subsistence;
+}
+
+void TCalculate::SetDeptor(bool included) { m_deptor = included ? kTwoThirds * m_subTotal : 0; }
+
+void TCalculate::SetWife(bool included) { m_wife = included ? m_deptor * kQuarter : 0; }
+
+void TCalculate::SetKids(int32_t count) { m_kids = QuarterShares(count); }
+
+void TCalculate::SetPerson(int32_t count) { m_person = QuarterShares(count); }
+
+Amount TCalculate::QuarterShares(int32_t count) const {
+    return (m_deptor * kQuarter) * static_cast<Amount>(count);
+}
+
+void TCalculate::CalculateNCT() {
+    FormNCT();
+    FormSubsistenceWithoutNCT();
+    FormFullConfiscate();
+    FormRestOfSubsistence();
+    m_tretRestOfSubsistence = kOneThird * m_restOfSubsistence;
+}
+
+void TCalculate::FormNCT() {
+    m_nct = UpToWholeCrown(ToHundredths(((m_deptor + m_wife) + m_kids) + m_person));
+}
+
+void TCalculate::FormSubsistenceWithoutNCT() {
+    m_subsistenceWithoutNCT = m_netEarnings < m_nct ? 0 : m_netEarnings - m_nct;
+}
+
+void TCalculate::FormFullConfiscate() {
+    m_fullConfiscate =
+        m_subsistenceWithoutNCT < m_subTotal ? 0 : m_subsistenceWithoutNCT - m_subTotal;
+}
+
+void TCalculate::FormRestOfSubsistence() {
+    const Amount rest = m_subsistenceWithoutNCT - m_fullConfiscate;
+    m_restOfSubsistence = rest < m_subTotal ? rest : m_subTotal;
+    if (m_restOfSubsistence > 0) {
+        m_restOfSubsistence = DivisibleRemainder(m_restOfSubsistence);
+    }
+}
+
+void TCalculate::CalculateClaims() {
+    m_priorityClaim =
+        m_fullConfiscate > 0 ? m_tretRestOfSubsistence + m_fullConfiscate : m_tretRestOfSubsistence;
+    m_noPriorityClaim = m_tretRestOfSubsistence;
+    m_ncfNetEarnings = m_netEarnings - (m_priorityClaim + m_noPriorityClaim);
+}
+
+void TCalculate::SetNoPriorityClaimAmount(Amount total) {
+    m_noPriorityClaimAmount = total;
+    RaiseNoPriorityClaim();
+    m_noPriorityClaimCover = Cover(m_noPriorityClaimAmount, m_noPriorityClaim);
+    m_netEarningsTakeHome = TakeHome();
+    m_noPriorityClaimRest = m_noPriorityClaimAmount - m_noPriorityClaimCover;
+}
+
+// The other claims take only what the priority claims leave of the part seized in full;
+// the whole of it would let both deductions together exceed both seizable amounts.
+void TCalculate::RaiseNoPriorityClaim() {
+    const Amount leftByPriorityClaims = m_priorityClaim - m_priorityClaimAmount;
+    if (leftByPriorityClaims >= 0) {
+        m_noPriorityClaim = m_noPriorityClaim + std::min(leftByPriorityClaims, m_fullConfiscate);
+    }
+}
+
+void TCalculate::SetPriorityClaimAmount(Amount total) {
+    m_priorityClaimAmount = total;
+    RaisePriorityClaim();
+    m_priorityClaimCover = Cover(m_priorityClaimAmount, m_priorityClaim);
+    m_netEarningsTakeHome = TakeHome();
+    m_priorityClaimRest = m_priorityClaimAmount - m_priorityClaimCover;
+}
+
+// The priority claims may also take what the other claims leave of their seizable amount.
+void TCalculate::RaisePriorityClaim() {
+    const Amount leftByOtherClaims = m_noPriorityClaim - m_noPriorityClaimAmount;
+    if (leftByOtherClaims >= 0) {
+        m_priorityClaim = leftByOtherClaims + m_priorityClaim;
+    }
+}
+
+// The other claims' raise reads the priority total, so it has to be stored before they settle.
+void TCalculate::SetClaimAmounts(Amount priorityTotal, Amount otherTotal) {
+    m_priorityClaimAmount = priorityTotal;
+    SetNoPriorityClaimAmount(otherTotal);
+    SetPriorityClaimAmount(priorityTotal);
+}
+
+Amount TCalculate::TakeHome() const {
+    return m_netEarnings - (m_priorityClaimCover + m_noPriorityClaimCover);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "DRVCalculate.h"
+#include "ui_DRVMain.h"
+
+#include <QWidget>
+
+// The program's one window; its 67 components come from DRVMain.ui as public members.
+class TFormMain : public QWidget, public Ui::TFormMain {
+    Q_OBJECT
+
+public:
+    explicit TFormMain(QWidget* parent = nullptr);
+
+public Q_SLOTS:
+    void FormCreate();
+    void Button1Click();
+
+private:
+    void UseWindowFontSize();
+    void CentreOnScreen();
+
+    TCalculate m_calculate;
+};

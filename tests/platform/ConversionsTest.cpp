@@ -1,0 +1,275 @@
+#include "Conversions.h"
+#include "ConvertError.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr Amount kLargest = std::numeric_limits<Amount>::max();
+constexpr Amount kSmallestSubnormal = std::numeric_limits<Amount>::denorm_min();
+constexpr int32_t kCountMax = std::numeric_limits<int32_t>::max();
+constexpr int32_t kCountMin = std::numeric_limits<int32_t>::min();
+
+// U+066B ARABIC DECIMAL SEPARATOR: two bytes in UTF-8.
+constexpr const char* kArabicSeparator = "\u066B";
+
+struct FormatCase {
+    const char* name;
+    Amount value;
+    uint16_t digits;
+    uint16_t decimals;
+    const char* separator;
+    const char* expected;
+};
+
+// The 18-digit form of each value is noted where it decides the result.
+const FormatCase kFormatCases[] = {
+    {"OneEighthRoundsHalfUp", 0.125L, 16, 2, ",", "0,13"},
+    {"PrecisionBoundsDecimals", 37.0L / 3, 2, 2, ",", "12,00"},
+    {"Subsistence", 3126, 16, 2, ",", "3126,00"},
+    {"Zero", 0, 16, 2, ",", "0,00"},
+    {"NegativeZeroHasNoSign", -0.0L, 16, 2, ",", "0,00"},
+    {"NegativeRoundingToZeroHasNoSign", -0.001L, 16, 2, ",", "0,00"},
+    {"NegativeHalfCentRoundsAway", -0.005L, 16, 2, ",", "-0,01"},
+    {"FirstDroppedPlaceBeyondDigitsIsZero", 0.0009L, 16, 2, ",", "0,00"},
+    {"Negative", -1234.5L, 16, 2, ",", "-1234,50"},
+    // 9.995L is 9.99500000000000000 at 18 digits; the double 9.995 is 9.99499999999999922.
+    {"CarryAddsDigitInFront", 9.995L, 16, 2, ",", "10,00"},
+    {"DoubleBelowHalfRoundsDown", 9.995, 16, 2, ",", "9,99"},
+    {"NoDecimalsNoSeparator", 2.5L, 16, 0, ",", "3"},
+    {"NoDecimalsBelowHalf", 0.4L, 16, 0, ",", "0"},
+    {"NoDecimalsNegativeHalf", -0.5L, 16, 0, ",", "-1"},
+    {"DecimalsCappedAtEighteen", 0.1L, 18, 30, ",", "0,100000000000000000"},
+    {"ThirdWithEighteenDigits", 1.0L / 3, 18, 20, ",", "0,333333333333333333"},
+    {"PrecisionPadsWithZeros", 1234.5678L, 6, 4, ",", "1234,5700"},
+    {"PrecisionPadsSmallNumber", 0.000123456789L, 3, 10, ",", "0,0001230000"},
+    {"DefaultDigitsCutLongNumber", 123456789012345.67L, 16, 2, ",", "123456789012345,70"},
+    {"EighteenDigitsKeepLongNumber", 123456789012345.67L, 18, 2, ",", "123456789012345,67"},
+    {"DigitsOneTakenAsTwo", 12.5L, 1, 2, ",", "13,00"},
+    {"DigitsZeroTakenAsTwo", 123, 0, 2, ",", "1,2E02"},
+    // 1234567890123456789 is 1.23456789012345679E18 at 18 digits.
+    {"DigitsAboveEighteenTakenAsEighteen", 1234567890123456789.0L, 20, 2, ",",
+     "1,23456789012345679E18"},
+    {"TieAtEighteenDigitsToEvenDown", 1000000000000000005.0L, 18, 2, ",", "1E18"},
+    {"TieAtEighteenDigitsToEvenUp", 1000000000000000015.0L, 18, 2, ",", "1,00000000000000002E18"},
+    {"TieInFractionToEven", 123456789012345678.5L, 18, 2, ",", "123456789012345678,00"},
+    {"ScientificWholePartTooLong", 1e20L, 16, 2, ",", "1E20"},
+    {"ScientificPowerPaddedToDecimals", 1e5L, 4, 2, ",", "1E05"},
+    {"ScientificPowerPaddedToFour", 1e5L, 4, 4, ",", "1E0005"},
+    {"ScientificPowerUnpaddedAboveFour", 1e5L, 4, 5, ",", "1E5"},
+    {"ScientificNoDecimals", 1e5L, 4, 0, ",", "1E5"},
+    {"ScientificRoundedMantissa", 123456, 4, 2, ",", "1,235E05"},
+    {"ScientificCarry", 99996000000.0L, 4, 2, ",", "1E11"},
+    {"CarryMakesScientific", 9999.7L, 4, 2, ",", "1E04"},
+    {"ScientificNegative", -2.5e30L, 16, 2, ",", "-2,5E30"},
+    {"LargestAmount", kLargest, 18, 2, ",", "1,18973149535723177E4932"},
+    {"LargestAmountTrailingZerosDropped", kLargest, 4, 2, ",", "1,19E4932"},
+    {"SmallestShownPlace", 1e-18L, 18, 18, ",", "0,000000000000000001"},
+    {"HalfOfSmallestPlaceRoundsUp", 5e-19L, 18, 18, ",", "0,000000000000000001"},
+    {"TinyNumber", 1e-30L, 16, 2, ",", "0,00"},
+    {"NegativeSubnormal", -kSmallestSubnormal, 16, 2, ",", "0,00"},
+    {"PointSeparator", 0.125L, 16, 2, ".", "0.13"},
+    {"MultiByteSeparator", 1.5L, 16, 1, kArabicSeparator, "1\u066B5"},
+    {"MultiByteSeparatorScientific", 123456, 4, 2, kArabicSeparator, "1\u066B235E05"},
+    {"Infinity", std::numeric_limits<Amount>::infinity(), 16, 2, ",", "INF"},
+    {"NegativeInfinity", -std::numeric_limits<Amount>::infinity(), 16, 2, ",", "-INF"},
+    {"NotANumber", std::numeric_limits<Amount>::quiet_NaN(), 16, 2, ",", "NAN"},
+};
+
+TEST(FormatFixedTest, Table) {
+    for (const FormatCase& c : kFormatCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(conversions::FormatFixed(c.value, c.digits, c.decimals, c.separator), c.expected);
+    }
+}
+
+struct WholeCase {
+    const char* name;
+    int64_t value;
+    const char* expected;
+};
+
+const WholeCase kWholeCases[] = {
+    {"Zero", 0, "0"},
+    {"Positive", 3126, "3126"},
+    {"Negative", -1, "-1"},
+    {"Largest", std::numeric_limits<int64_t>::max(), "9223372036854775807"},
+    {"Smallest", std::numeric_limits<int64_t>::min(), "-9223372036854775808"},
+};
+
+TEST(FormatWholeTest, Table) {
+    for (const WholeCase& c : kWholeCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(conversions::FormatWhole(c.value), c.expected);
+    }
+}
+
+struct ParseCase {
+    const char* name;
+    std::string text;
+    const char* separator;
+    Amount expected;
+};
+
+// 1 + 2^-64 lies halfway between 1 and the next Amount, 1 + 2^-63.
+const std::string kHalfwayAboveOne =
+    "1,0000000000000000000542101086242752217003726400434970855712890625";
+
+const ParseCase kAcceptedCases[] = {
+    {"Whole", "3126", ",", 3126},
+    {"FormattedText", "3126,00", ",", 3126},
+    {"Fraction", "0,13", ",", 0.13L},
+    {"Negative", "-4,25", ",", -4.25L},
+    {"PlusSign", "+4", ",", 4},
+    {"LeadingAndTrailingSpaces", "  12,5 ", ",", 12.5L},
+    {"ControlCharactersAreBlanks", "\t7\r\n", ",", 7},
+    {"LeadingZeros", "0001,2500", ",", 1.25L},
+    {"LoneSeparator", ",", ",", 0},
+    {"SignAndSeparator", "-,", ",", 0},
+    {"WholeAndSeparator", "5,", ",", 5},
+    {"SeparatorAndFraction", ",5", ",", 0.5L},
+    {"Exponent", "1E5", ",", 1e5L},
+    {"LowerCaseExponent", "1e5", ",", 1e5L},
+    {"NegativeExponent", "2,5E-3", ",", 0.0025L},
+    {"PlusExponent", "1E+2", ",", 100},
+    {"SeparatorThenExponent", "5,E1", ",", 50},
+    {"FractionThenExponent", ",5E1", ",", 5},
+    {"ExponentThenBlanks", "1E2  ", ",", 100},
+    {"CorrectlyRoundedTenth", "0,1", ",", 0.1L},
+    {"HalfwayRoundsToEven", kHalfwayAboveOne, ",", 1},
+    {"AboveHalfwayRoundsUp", kHalfwayAboveOne + "1", ",", 1 + 0x1p-63L},
+    {"NearTheLargest", "1E4932", ",", 1e4932L},
+    {"SubnormalRoundedToNearest", "1E-4950", ",", 3 * kSmallestSubnormal},
+    {"UnderflowGivesZero", "1E-5000", ",", 0},
+    {"HugeExponentOfZero", "0E99999999999999999999", ",", 0},
+    {"PointSeparator", "1.5", ".", 1.5L},
+    {"MultiByteSeparator", "1\u066B5", kArabicSeparator, 1.5L},
+    {"EmptySeparatorAdmitsWholeNumbers", "15", "", 15},
+};
+
+TEST(ParseAmountTest, Accepted) {
+    for (const ParseCase& c : kAcceptedCases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<Amount> value = conversions::ParseAmount(c.text, c.separator);
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(*value, c.expected);
+    }
+}
+
+struct RejectCase {
+    const char* name;
+    std::string text;
+    const char* separator;
+};
+
+const RejectCase kRejectedCases[] = {
+    {"Empty", "", ","},
+    {"OnlyBlanks", "   ", ","},
+    {"OnlySign", "+", ","},
+    {"TwoSigns", "--5", ","},
+    {"SignAfterNumber", "5-", ","},
+    {"ExponentWithoutMantissa", "E5", ","},
+    {"ExponentWithoutDigits", "5E", ","},
+    {"ExponentWithOnlySign", "5E+", ","},
+    {"SeparatorThenBareExponent", ",E", ","},
+    {"TwoSeparators", "1,5,3", ","},
+    {"BlankInside", "1 5", ","},
+    {"BlankBeforeExponent", "1 E5", ","},
+    {"BlankInExponent", "1E 5", ","},
+    {"TrailingLetter", "12a", ","},
+    {"Hexadecimal", "0x10", ","},
+    {"InfinityWord", "INF", ","},
+    {"NotANumberWord", "NAN", ","},
+    {"PointUnderComma", "1.5", ","},
+    {"CommaUnderPoint", "1,5", "."},
+    {"PartOfMultiByteSeparator", "1\xD9", kArabicSeparator},
+    {"BeyondLargest", "1E5000", ","},
+    {"NegativeBeyondLargest", "-1E5000", ","},
+    {"RoundsBeyondLargest", "1,18973149535723177E4932", ","},
+    {"EmptySeparatorAdmitsNoFraction", "1,5", ""},
+    {"NulInside", std::string("1\0", 2) + "5", ","},
+};
+
+TEST(ParseAmountTest, Rejected) {
+    for (const RejectCase& c : kRejectedCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(conversions::ParseAmount(c.text, c.separator), std::nullopt);
+    }
+}
+
+TEST(TextToAmountTest, ReturnsTheParsedNumber) {
+    EXPECT_EQ(conversions::TextToAmount(" 12,5", ","), 12.5L);
+}
+
+TEST(TextToAmountTest, FailureNamesTheWholeText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "'' is not a valid floating point value"},
+        {" 1,5x", "' 1,5x' is not a valid floating point value"},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        try {
+            conversions::TextToAmount(text, ",");
+            ADD_FAILURE() << "no EConvertError";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+}
+
+struct CountCase {
+    const char* name;
+    std::string text;
+    int32_t expected;
+};
+
+const CountCase kCountCases[] = {
+    {"Digits", "12", 12},
+    {"Empty", "", 0},
+    {"OnlySign", "+", 0},
+    {"NoDigits", "abc", 0},
+    {"PlusSign", "+5", 5},
+    {"BlanksSignAndTrailingText", " -12abc", -12},
+    {"ControlCharactersAreBlanks", "\t 7", 7},
+    {"TwoSigns", "--5", 0},
+    {"StopsAtBlank", "5 6", 5},
+    {"StopsAtSeparator", "1,9", 1},
+    {"BlankAfterSign", "- 5", 0},
+    {"LeadingZeros", "00000000000000000000042", 42},
+    {"Largest", "2147483647", kCountMax},
+    {"JustAboveLargest", "2147483648", kCountMax},
+    {"Smallest", "-2147483648", kCountMin},
+    {"JustBelowSmallest", "-2147483649", kCountMin},
+    {"FarAbove", "99999999999", kCountMax},
+    {"FarBelow", "-99999999999", kCountMin},
+    {"ManyDigits", std::string(40, '9'), kCountMax},
+};
+
+TEST(ParseCountTest, Table) {
+    for (const CountCase& c : kCountCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(conversions::ParseCount(c.text), c.expected);
+    }
+}
+
+// The tables above prove locale independence only if the C library really follows the
+// locale that the test run asks for.
+TEST(LocaleTest, CLibraryFollowsTheRequestedLocale) {
+    const char* variable = std::getenv("LC_ALL");
+    const std::string requested = variable != nullptr ? variable : "";
+    if (requested == "C") {
+        EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    } else if (requested.starts_with("cs_CZ")) {
+        EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+    } else {
+        GTEST_SKIP() << "run under LC_ALL=C or LC_ALL=cs_CZ.UTF-8";
+    }
+}
+
+} // namespace

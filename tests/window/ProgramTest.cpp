@@ -1,0 +1,365 @@
+#include "UiTestSupport.h"
+#include "WindowTestSupport.h"
+
+#include "Conversions.h"
+#include "DRVCalculate.h"
+#include "Program.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <map>
+
+namespace {
+const QString kCaption = QStringLiteral("Valmor software - Sekvora");
+
+// The fields a person sees results in.
+const char* const kResultFields[] = {
+    "ESubsistence",         "ESpendingOnLiving",   "EDeptor",
+    "EWife",                "EKids",               "EPerson",
+    "ENCT",                 "EPriorityClaim",      "ENoPriorotyClaim",
+    "ENCFNetEarnings",      "EPriorityClaimCover", "EPriorityClaimRest",
+    "ENoPriorityClaimCover", "ENoPriorityClaimRest", "ENetEarningsTakeHome"};
+
+using Screen = std::map<QString, QString>;
+
+Screen ScreenOf(const TFormMain& window) {
+    Screen screen;
+    for (const char* name : kResultFields) {
+        screen[QString::fromLatin1(name)] = TextOf(window, name);
+    }
+    return screen;
+}
+
+QString Format(Amount value) {
+    return QString::fromStdString(conversions::FormatFixed(value, 16, 2, ","));
+}
+
+// Moves the focus to a stop by Tab, then replaces its text by typing.
+void TypeInto(const TFormMain& window, const char* name, const QString& text) {
+    for (int step = 0; step < 6 && ui::Focused() != Control(window, name); ++step) {
+        ui::PressTab();
+    }
+    QCOMPARE(ui::Focused(), Control(window, name));
+    ui::Type(text);
+}
+
+// Clicks a field and replaces its text the way a mouse user does.
+void ClickAndType(const TFormMain& window, const char* name, const QString& text) {
+    ui::Click(Control(window, name));
+    ui::Press(Qt::Key_End);
+    ui::Press(Qt::Key_Home, Qt::ShiftModifier);
+    ui::Type(text);
+}
+
+void TickSpouseByClick(const TFormMain& window) {
+    QTest::mouseClick(Control(window, "CHBWife"), Qt::LeftButton, {},
+                      Control(window, "CHBWife")->rect().center());
+}
+} // namespace
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { SetUpApplication(*qApp); }
+    void init() { m_window = StartWindow(); }
+    void cleanup() { m_window.reset(); }
+
+    void startsWithTheDefaults();
+    void worksThroughAWholeCase();
+    void typedAmountCountsOnlyOnceTheFieldIsLeft();
+    void typedCountCountsAtOnce();
+    void spouseBoxRecalculatesOnEachToggle();
+    void subsistenceFieldCannotChangeTheResults();
+    void emptyAmountFieldShowsTheErrorAndKeepsTheLastAmount();
+    void emptyCountFieldCountsAsZero();
+    void sameInputsGiveTheSameScreenWhateverTheWay();
+    void randomInputKeepsTheScreenConsistent();
+
+private:
+    void ExpectScreen(const Screen& expected);
+    std::unique_ptr<TFormMain> m_window;
+};
+
+void ProgramTest::ExpectScreen(const Screen& expected) {
+    for (const auto& [name, text] : expected) {
+        QCOMPARE(TextOf(*m_window, name.toLatin1().constData()), text);
+    }
+}
+
+void ProgramTest::startsWithTheDefaults() {
+    ExpectScreen({{"ESubsistence", "3126,00"},
+                  {"ESpendingOnLiving", "3155,00"},
+                  {"EDeptor", "4187,33"},
+                  {"EWife", "0,00"},
+                  {"EKids", "0,00"},
+                  {"EPerson", "0,00"},
+                  {"ENCT", "4188,00"},
+                  {"EPriorityClaim", "0,00"},
+                  {"ENoPriorotyClaim", "0,00"},
+                  {"ENCFNetEarnings", "0,00"},
+                  {"EPriorityClaimCover", "0,00"},
+                  {"EPriorityClaimRest", "0,00"},
+                  {"ENoPriorityClaimCover", "0,00"},
+                  {"ENoPriorityClaimRest", "0,00"},
+                  {"ENetEarningsTakeHome", "0,00"},
+                  {"ECountKids", "0"},
+                  {"ECountPerson", "0"},
+                  {"ENetEarnings", "0,00"},
+                  {"EPriorityClaimAmount", "0,00"},
+                  {"ENoPriorityClaimAmount", "0,00"}});
+    QCOMPARE(ui::Focused(), Control(*m_window, "CHBWife"));
+}
+
+// Worked by hand: subsistence 3126 + housing 3155 = 6281; the debtor's share is two thirds,
+// 4187.33; a quarter of it is 1046.83 per dependant.
+void ProgramTest::worksThroughAWholeCase() {
+    // Alone, 8744: 8744 - 4188 = 4556 above the total, cut to 4554 (divisible by three),
+    // a third of it 1518 for each kind of claim.
+    TypeInto(*m_window, "ENetEarnings", "8744");
+    ui::PressEnter();
+    ExpectScreen({{"ENCT", "4188,00"},
+                  {"EPriorityClaim", "1518,00"},
+                  {"ENoPriorotyClaim", "1518,00"},
+                  {"ENCFNetEarnings", "5708,00"},
+                  {"ENetEarningsTakeHome", "8744,00"}});
+
+    // Spouse and two children: 4187.33 + 1046.83 + 2093.67 = 7327.83, so 7328; 1416 above it,
+    // a third 472.
+    TypeInto(*m_window, "CHBWife", QString());
+    ui::Press(Qt::Key_Space, Qt::NoModifier, " ");
+    TypeInto(*m_window, "ECountKids", "2");
+    ExpectScreen({{"EWife", "1046,83"},
+                  {"EKids", "2093,67"},
+                  {"ENCT", "7328,00"},
+                  {"EPriorityClaim", "472,00"},
+                  {"ENoPriorotyClaim", "472,00"},
+                  {"ENCFNetEarnings", "7800,00"},
+                  {"ENetEarningsTakeHome", "8744,00"}});
+
+    // 20000: 12672 above the total; all beyond 6281 (6391) is seized in full for priority
+    // claims; 6281 cut to 6279, a third 2093.
+    TypeInto(*m_window, "ENetEarnings", "20000");
+    ui::PressTab();
+    ExpectScreen({{"EPriorityClaim", "8484,00"},
+                  {"ENoPriorotyClaim", "2093,00"},
+                  {"ENCFNetEarnings", "9423,00"},
+                  {"ENetEarningsTakeHome", "20000,00"}});
+
+    // Priority 5000 leaves 3484 of its 8484, which the other claims (8000) take on top of
+    // their 2093: 5577 deducted, 2423 left to pay; take-home 20000 - 10577.
+    TypeInto(*m_window, "EPriorityClaimAmount", "5000");
+    TypeInto(*m_window, "ENoPriorityClaimAmount", "8000");
+    ui::PressEnter();
+    ExpectScreen({{"EPriorityClaimCover", "5000,00"},
+                  {"EPriorityClaimRest", "0,00"},
+                  {"ENoPriorityClaimCover", "5577,00"},
+                  {"ENoPriorityClaimRest", "2423,00"},
+                  {"ENetEarningsTakeHome", "9423,00"},
+                  {"EPriorityClaim", "8484,00"},
+                  {"ENoPriorotyClaim", "2093,00"}});
+
+    // Priority 9000 exceeds its 8484; the other claims (1000) leave 1093 of their 2093 to it.
+    TypeInto(*m_window, "EPriorityClaimAmount", "9000");
+    TypeInto(*m_window, "ENoPriorityClaimAmount", "1000");
+    ui::PressTab();
+    ExpectScreen({{"EPriorityClaimCover", "9000,00"},
+                  {"EPriorityClaimRest", "0,00"},
+                  {"ENoPriorityClaimCover", "1000,00"},
+                  {"ENoPriorityClaimRest", "0,00"},
+                  {"ENetEarningsTakeHome", "10000,00"}});
+}
+
+void ProgramTest::typedAmountCountsOnlyOnceTheFieldIsLeft() {
+    TypeInto(*m_window, "ENetEarnings", "8744");
+    QCOMPARE(TextOf(*m_window, "ENCFNetEarnings"), QStringLiteral("0,00"));
+    QCOMPARE(TextOf(*m_window, "ENetEarningsTakeHome"), QStringLiteral("0,00"));
+    ui::PressEnter();
+    QCOMPARE(ui::Focused(), Control(*m_window, "EPriorityClaimAmount"));
+    QCOMPARE(TextOf(*m_window, "ENetEarningsTakeHome"), QStringLiteral("8744,00"));
+
+    // Typed exactly as the field shows it and left for an output field: nothing recalculates
+    // until the next pass.
+    TypeInto(*m_window, "ENetEarnings", "9000,00");
+    ui::Click(Control(*m_window, "ENCT"));
+    QCOMPARE(TextOf(*m_window, "ENetEarningsTakeHome"), QStringLiteral("8744,00"));
+    ui::Click(Control(*m_window, "EPriorityClaimAmount"));
+    QCOMPARE(TextOf(*m_window, "ENetEarningsTakeHome"), QStringLiteral("9000,00"));
+}
+
+void ProgramTest::typedCountCountsAtOnce() {
+    TypeInto(*m_window, "ECountKids", "2");
+    QCOMPARE(ui::Focused(), Control(*m_window, "ECountKids"));
+    QCOMPARE(TextOf(*m_window, "EKids"), QStringLiteral("2093,67"));
+    QCOMPARE(TextOf(*m_window, "ENCT"), QStringLiteral("6281,00"));
+}
+
+void ProgramTest::spouseBoxRecalculatesOnEachToggle() {
+    TickSpouseByClick(*m_window);
+    QCOMPARE(TextOf(*m_window, "EWife"), QStringLiteral("1046,83"));
+    QCOMPARE(TextOf(*m_window, "ENCT"), QStringLiteral("5235,00"));
+    // A click while another control has the focus: entry with the old state, then the toggle.
+    TypeInto(*m_window, "ENetEarnings", QString());
+    TickSpouseByClick(*m_window);
+    QCOMPARE(ui::Focused(), Control(*m_window, "CHBWife"));
+    QCOMPARE(TextOf(*m_window, "EWife"), QStringLiteral("0,00"));
+    QCOMPARE(TextOf(*m_window, "ENCT"), QStringLiteral("4188,00"));
+}
+
+void ProgramTest::subsistenceFieldCannotChangeTheResults() {
+    const Screen before = ScreenOf(*m_window);
+    ClickAndType(*m_window, "ESubsistence", "1000");
+    QCOMPARE(TextOf(*m_window, "ESubsistence"), QStringLiteral("1000"));
+    ui::PressEnter();
+    QCOMPARE(ui::Focused(), Control(*m_window, "ENetEarnings"));
+    QCOMPARE(ScreenOf(*m_window), before);
+    QCOMPARE(TextOf(*m_window, "ESubsistence"), QStringLiteral("3126,00"));
+}
+
+void ProgramTest::emptyAmountFieldShowsTheErrorAndKeepsTheLastAmount() {
+    ui::ModalBoxWatcher boxes;
+    TypeInto(*m_window, "ENetEarnings", "8744");
+    ui::PressEnter();
+    TypeInto(*m_window, "ENetEarnings", QString());
+    ui::Press(Qt::Key_Backspace, Qt::NoModifier, "\b");
+    QCOMPARE(TextOf(*m_window, "ENetEarnings"), QString());
+    ui::PressTab();
+    QCOMPARE(boxes.Seen().size(), 1u);
+    QCOMPARE(boxes.Seen().front().caption, kCaption);
+    QCOMPARE(boxes.Seen().front().text, QStringLiteral("'' is not a valid floating point value."));
+    QCOMPARE(boxes.Seen().front().icon, QMessageBox::Critical);
+    QTRY_COMPARE(ui::Focused(), Control(*m_window, "EPriorityClaimAmount"));
+    QCOMPARE(TextOf(*m_window, "ENetEarnings"), QString());
+    QCOMPARE(TextOf(*m_window, "ENetEarningsTakeHome"), QStringLiteral("8744,00"));
+}
+
+void ProgramTest::emptyCountFieldCountsAsZero() {
+    ui::ModalBoxWatcher boxes;
+    TypeInto(*m_window, "ECountKids", "2");
+    ui::Press(Qt::Key_Backspace, Qt::NoModifier, "\b");
+    QCOMPARE(TextOf(*m_window, "EKids"), QStringLiteral("0,00"));
+    ui::PressTab();
+    QCOMPARE(boxes.Seen().size(), 1u);
+    QCOMPARE(TextOf(*m_window, "EKids"), QStringLiteral("0,00"));
+    QCOMPARE(TextOf(*m_window, "ECountKids"), QString());
+}
+
+void ProgramTest::sameInputsGiveTheSameScreenWhateverTheWay() {
+    // By Enter, in the window's order.
+    ui::PressEnter();
+    TypeInto(*m_window, "ECountKids", "1");
+    ui::PressEnter();
+    ui::Type("1");
+    ui::PressEnter();
+    ui::Type("30000");
+    ui::PressEnter();
+    ui::Type("4000");
+    ui::PressEnter();
+    ui::Type("12000");
+    ui::PressEnter();
+    ui::Press(Qt::Key_Space, Qt::NoModifier, " ");
+    const Screen byEnter = ScreenOf(*m_window);
+
+    // By mouse, claims first.
+    m_window = StartWindow();
+    ClickAndType(*m_window, "ENoPriorityClaimAmount", "12000");
+    ClickAndType(*m_window, "EPriorityClaimAmount", "4000");
+    ClickAndType(*m_window, "ENetEarnings", "30000");
+    ClickAndType(*m_window, "ECountPerson", "1");
+    ClickAndType(*m_window, "ECountKids", "1");
+    TickSpouseByClick(*m_window);
+    QCOMPARE(ScreenOf(*m_window), byEnter);
+
+    // By Tab and Shift+Tab, with corrections on the way.
+    m_window = StartWindow();
+    ui::Press(Qt::Key_Space, Qt::NoModifier, " ");
+    TypeInto(*m_window, "ENetEarnings", "3000");
+    ui::Type("0");
+    ui::PressBacktab();
+    ui::Type("1");
+    ui::PressBacktab();
+    ui::Type("1");
+    TypeInto(*m_window, "EPriorityClaimAmount", "4000");
+    ui::PressTab();
+    ui::Type("12000");
+    ui::PressTab();
+    QCOMPARE(ScreenOf(*m_window), byEnter);
+}
+
+// Whatever a person does, the results shown are those of a fresh calculation from what the
+// input fields hold; only while the focus rests where no pass runs on entry may they lag.
+void ProgramTest::randomInputKeepsTheScreenConsistent() {
+    ui::ModalBoxWatcher boxes;
+    QRandomGenerator random(20261216);
+    const char* const clickable[] = {"CHBWife",      "ECountKids",          "ECountPerson",
+                                     "ENetEarnings", "EPriorityClaimAmount", "ENoPriorityClaimAmount",
+                                     "ESubsistence", "ENCT",                "EPriorityClaimCover"};
+    const QString typed[] = {"0", "1", "5", "9", ",", "\b"};
+    for (int step = 0; step < 400; ++step) {
+        const size_t boxesBefore = boxes.Seen().size();
+        switch (random.bounded(6)) {
+        case 0:
+            ui::PressTab();
+            break;
+        case 1:
+            ui::PressBacktab();
+            break;
+        case 2:
+            ui::PressEnter();
+            break;
+        case 3:
+            ui::Click(Control(*m_window, clickable[random.bounded(int(std::size(clickable)))]));
+            break;
+        default: {
+            const QString character = typed[random.bounded(int(std::size(typed)))];
+            ui::Press(character == "\b" ? Qt::Key_Backspace : Qt::Key_unknown, Qt::NoModifier,
+                      character);
+        }
+        }
+        QTRY_VERIFY(ui::Focused());
+        const QString focused = ui::Focused()->objectName();
+        // A failed entry step runs no pass either.
+        const bool mayLag = focused == "ENetEarnings" || focused == "ENCT" ||
+                            focused == "EPriorityClaimCover" || boxes.Seen().size() != boxesBefore;
+        if (mayLag) {
+            continue;
+        }
+        TCalculate fresh;
+        fresh.SetSubsistence(3126);
+        fresh.SetNetEarnings(qobject_cast<TNumberEdit*>(Control(*m_window, "ENetEarnings"))->value());
+        fresh.SetSpendingOnLiving(2, 1, 0);
+        fresh.SetDeptor(true);
+        fresh.SetWife(qobject_cast<QCheckBox*>(Control(*m_window, "CHBWife"))->isChecked());
+        fresh.SetKids(conversions::ParseCount(TextOf(*m_window, "ECountKids").toStdString()));
+        fresh.SetPerson(conversions::ParseCount(TextOf(*m_window, "ECountPerson").toStdString()));
+        fresh.CalculateNCT();
+        fresh.CalculateClaims();
+        fresh.SetClaimAmounts(
+            qobject_cast<TNumberEdit*>(Control(*m_window, "EPriorityClaimAmount"))->value(),
+            qobject_cast<TNumberEdit*>(Control(*m_window, "ENoPriorityClaimAmount"))->value());
+        const Screen expected = {
+            {"ENCT", Format(fresh.GetNCT())},
+            {"EWife", Format(fresh.GetWife())},
+            {"EKids", Format(fresh.GetKids())},
+            {"EPerson", Format(fresh.GetPerson())},
+            {"EPriorityClaim", Format(fresh.GetPriorityClaim())},
+            {"ENCFNetEarnings", Format(fresh.GetNCFNetEarnings())},
+            {"EPriorityClaimCover", Format(fresh.GetPriorityClaimCover())},
+            {"ENoPriorityClaimRest", Format(fresh.GetNoPriorityClaimRest())},
+            {"ENetEarningsTakeHome", Format(fresh.GetNetEarningsTakeHome())}};
+        for (const auto& [name, text] : expected) {
+            if (TextOf(*m_window, name.toLatin1().constData()) != text) {
+                QFAIL(qPrintable(QStringLiteral("step %1 (focus in %2): %3 shows %4, expected %5")
+                                     .arg(step)
+                                     .arg(focused, name, TextOf(*m_window, name.toLatin1().constData()),
+                                          text)));
+            }
+        }
+    }
+}
+
+QTEST_MAIN(ProgramTest)
+#include "ProgramTest.moc"

@@ -1,0 +1,29 @@
+#include "WindowTestSupport.h"
+
+#include "UiTestSupport.h"
+
+#include <QTest>
+
+std::unique_ptr<TFormMain> StartWindow() {
+    auto window = std::make_unique<TFormMain>();
+    if (!ui::ShowAndActivate(window.get())) {
+        qFatal("the window did not become active");
+    }
+    return window;
+}
+
+QWidget* Control(const TFormMain& window, const char* name) {
+    auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+    if (!control) {
+        qFatal("no control named %s", name);
+    }
+    return control;
+}
+
+QString TextOf(const TFormMain& window, const char* name) {
+    auto* field = qobject_cast<QLineEdit*>(Control(window, name));
+    if (!field) {
+        qFatal("%s is no field", name);
+    }
+    return field->text();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "DRVMain.h"
+
+#include <QLineEdit>
+#include <QString>
+
+#include <memory>
+
+// A freshly started window, shown and active, with its first focus arrived.
+std::unique_ptr<TFormMain> StartWindow();
+
+// A control of the window by its name, as a person finds it on screen.
+QWidget* Control(const TFormMain& window, const char* name);
+QString TextOf(const TFormMain& window, const char* name);
