@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QRandomGenerator>
+#include <QMenu>
 #include <QTest>
 
 #include <map>
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void emptyCountFieldCountsAsZero();
     void sameInputsGiveTheSameScreenWhateverTheWay();
     void randomInputKeepsTheScreenConsistent();
+    void contextMenuSpeaksTheSystemLanguage();
 
 private:
     void ExpectScreen(const Screen& expected);
@@ -359,6 +361,22 @@ void ProgramTest::randomInputKeepsTheScreenConsistent() {
             }
         }
     }
+}
+
+// The suite runs under a Czech locale, so Qt's own texts come from its Czech translation.
+void ProgramTest::contextMenuSpeaksTheSystemLanguage() {
+    // A right click through the window, where Qt turns it into a context menu request.
+    QWidget* field = Control(*m_window, "ENetEarnings");
+    QTest::mouseClick(m_window->windowHandle(), Qt::RightButton, {},
+                      field->mapTo(m_window.get(), field->rect().center()));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QStringList texts;
+    for (const QAction* action : QApplication::activePopupWidget()->actions()) {
+        texts << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    QApplication::activePopupWidget()->close();
+    QVERIFY2(texts.contains(QStringLiteral("&Vložit")), qPrintable(texts.join(", ")));
+    QVERIFY2(texts.contains(QStringLiteral("&Kopírovat")), qPrintable(texts.join(", ")));
 }
 
 QTEST_MAIN(ProgramTest)
