@@ -24,12 +24,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps (package dpkg-dev) derives the library packages (libqt6widgets6, ...) from the binary.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its platform plugin at run time, so no link names it; on Debian 12 the X11 plugin
-# (platforms/libqxcb.so) ships in libqt6gui6 itself, which the program links directly
-# (QIcon, QGuiApplication) and dpkg-shlibdeps therefore lists.
+# The X11 platform plugin ships in libqt6gui6, which dpkg-shlibdeps lists.
 
-# The Tahoma-compatible window font and Qt's own Czech texts, used when present.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-translations-l10n")
+# The layout is measured for the Tahoma-compatible font: wider fonts clip the footnote.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
+# Qt's own texts (context menus, buttons) in Czech.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # Native Wayland windows; without it Qt runs through XWayland.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 

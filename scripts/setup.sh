@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
   cmake g++ make clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools
   qt6-translations-l10n qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core
-  locales xvfb xauth
+  locales
   desktop-file-utils appstream dpkg-dev
 )
 

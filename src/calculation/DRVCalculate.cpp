@@ -12,10 +12,8 @@ constexpr Amount kHundred = 100;
 constexpr Amount kCrown = 1;
 constexpr int64_t kThirds = 3;
 
-// Any remainder that Round can represent reaches a multiple of three within four crown steps:
-// with a fraction other than a half the rounded value drops by one a step, and a half rounds to
-// the even neighbour, so a rounded value may repeat once (100.5 ends at 96.5). Only a saturated
-// or infinite remainder, which a crown step may not even change, would go on; the cap ends it.
+// Four crown steps reach a multiple of three (a half rounds to even, so one rounded value may
+// repeat: 100.5 ends at 96.5); the cap ends the loop where Round saturates or a step changes nothing.
 constexpr int kMaxCrownSteps = 4;
 
 constexpr int32_t kLivingKinds = 2;

@@ -26,13 +26,12 @@ bool TypesCharacter(const QKeyEvent* event) {
     return !event->text().isEmpty() && event->key() != Qt::Key_Delete;
 }
 
-// Qt names no action of the standard menu; the paste action is the one showing the paste
-// shortcut, which Qt writes after a tab.
+// Qt names no action of its standard menu: the paste action is known only by the text Qt
+// gives it, before the tab that may precede its shortcut.
 QAction* FindPasteAction(const QMenu* menu) {
-    const QString shortcut =
-        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QString paste = QLineEdit::tr("&Paste");
     for (QAction* action : menu->actions()) {
-        if (action->text().endsWith(shortcut)) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == paste) {
             return action;
         }
     }
@@ -49,37 +48,22 @@ TNumberEdit::TNumberEdit(QWidget* parent) : QLineEdit(parent) {
     FormatText();
 }
 
-void TNumberEdit::setValue(Amount value) {
-    if (value == m_value) {
+// A setting equal to the stored one changes nothing, not even a half-typed text.
+template <typename Setting> void TNumberEdit::ChangeSetting(Setting& stored, Setting setting) {
+    if (setting == stored) {
         return;
     }
-    m_value = value;
+    stored = setting;
     FormatText();
 }
 
-void TNumberEdit::setDigits(ushort digits) {
-    if (digits == m_digits) {
-        return;
-    }
-    m_digits = digits;
-    FormatText();
-}
+void TNumberEdit::setValue(Amount value) { ChangeSetting(m_value, value); }
 
-void TNumberEdit::setDecimals(ushort decimals) {
-    if (decimals == m_decimals) {
-        return;
-    }
-    m_decimals = decimals;
-    FormatText();
-}
+void TNumberEdit::setDigits(ushort digits) { ChangeSetting(m_digits, digits); }
 
-void TNumberEdit::setNumberType(TNumberType numberType) {
-    if (numberType == m_numberType) {
-        return;
-    }
-    m_numberType = numberType;
-    FormatText();
-}
+void TNumberEdit::setDecimals(ushort decimals) { ChangeSetting(m_decimals, decimals); }
+
+void TNumberEdit::setNumberType(TNumberType numberType) { ChangeSetting(m_numberType, numberType); }
 
 void TNumberEdit::setAlignment(Qt::Alignment alignment) {
     if (alignment == QLineEdit::alignment()) {
@@ -138,15 +122,15 @@ TNumberEdit::TKeyKind TNumberEdit::KeyKind(QChar key) const {
     return TKeyKind::Other;
 }
 
-bool TNumberEdit::AcceptKey(QChar key) const {
+bool TNumberEdit::AcceptKey(QChar key, const QString& current) const {
     switch (KeyKind(key)) {
     case TKeyKind::Digit:
     case TKeyKind::Backspace:
         return true;
     case TKeyKind::Enter:
-        return !text().isEmpty();
+        return !current.isEmpty();
     case TKeyKind::Comma:
-        return !text().isEmpty() && !text().contains(kComma);
+        return !current.isEmpty() && !current.contains(kComma);
     case TKeyKind::Other:
         break;
     }
@@ -167,7 +151,7 @@ void TNumberEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TNumberEdit::KeyPress(QKeyEvent* event, QChar key) {
-    if (!AcceptKey(key)) {
+    if (!AcceptKey(key, text())) {
         return;
     }
     if (key == kEnter) {
@@ -196,14 +180,21 @@ void TNumberEdit::InsertWithinLimit(const QString& inserted) {
 
 void TNumberEdit::PasteWithinLimit() { InsertWithinLimit(QGuiApplication::clipboard()->text()); }
 
+// Characters an input method commits are typed characters: the key filter and the length
+// limit apply to them.
 void TNumberEdit::inputMethodEvent(QInputMethodEvent* event) {
-    const int room = RoomForInsertion();
-    if (event->commitString().size() <= room) {
+    QString accepted;
+    for (const QChar character : event->commitString()) {
+        if (character != kBackspace && character != kEnter && AcceptKey(character, text() + accepted)) {
+            accepted += character;
+        }
+    }
+    if (accepted == event->commitString() && accepted.size() <= RoomForInsertion()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
     QInputMethodEvent limited(event->preeditString(), event->attributes());
-    limited.setCommitString(event->commitString().left(room), event->replacementStart(),
+    limited.setCommitString(accepted.left(RoomForInsertion()), event->replacementStart(),
                             event->replacementLength());
     QLineEdit::inputMethodEvent(&limited);
 }

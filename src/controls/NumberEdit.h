@@ -52,9 +52,10 @@ protected:
 private:
     enum class TKeyKind { Digit, Backspace, Enter, Comma, Other };
     TKeyKind KeyKind(QChar key) const;
-    bool AcceptKey(QChar key) const;
+    bool AcceptKey(QChar key, const QString& current) const;
     void KeyPress(QKeyEvent* event, QChar key);
 
+    template <typename Setting> void ChangeSetting(Setting& stored, Setting setting);
     void TakeValueFromText();
     void InsertWithinLimit(const QString& text);
     int RoomForInsertion() const;

@@ -22,13 +22,13 @@ void TRvComboBox::AdvanceFocus() {
 }
 
 void TRvComboBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) {
+        Q_EMIT keyDown(event->key());
+    }
     if (IsEnterKey(event)) {
         event->accept();
         AdvanceFocus();
         return;
-    }
-    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) {
-        Q_EMIT keyDown(event->key());
     }
     QComboBox::keyPressEvent(event);
 }

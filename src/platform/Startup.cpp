@@ -9,7 +9,6 @@
 namespace {
 // Debian's fonts-wine ships a Tahoma-compatible font outside fontconfig's search path.
 constexpr auto kTahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
-constexpr int kWindowFontPixels = 11;
 } // namespace
 
 void LoadWindowFont() {

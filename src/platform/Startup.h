@@ -2,6 +2,9 @@
 
 class QApplication;
 
+// The window is laid out for text 11 pixels high.
+constexpr int kWindowFontPixels = 11;
+
 // Registers the Tahoma-compatible font of Debian's fonts-wine when it is installed and makes
 // Tahoma at 11 pixels the application font; without it Qt falls back to the system sans.
 void LoadWindowFont();

@@ -1,6 +1,7 @@
 #include "DRVMain.h"
 
 #include "Conversions.h"
+#include "Startup.h"
 
 #include <QScreen>
 #include <QStyle>
@@ -11,8 +12,6 @@ constexpr Qt::WindowFlags kWindowFlags =
     Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
-// The layout is drawn for 11-pixel text; uic can store a font size in points only.
-constexpr int kWindowFontPixels = 11;
 
 // The subsistence minimum of an individual, in crowns.
 constexpr Amount kSubsistenceMinimum = 3126;
@@ -80,6 +79,7 @@ void TFormMain::Button1Click() {
     ENetEarningsTakeHome->setValue(calculate.GetNetEarningsTakeHome());
 }
 
+// The description can store a font size in points only.
 void TFormMain::UseWindowFontSize() {
     QFont windowFont = font();
     windowFont.setPixelSize(kWindowFontPixels);

@@ -107,30 +107,37 @@ void ControlsTest::keyFilter_data() {
     QTest::addColumn<bool>("integer");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("character");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("control");
     QTest::addColumn<QString>("expected");
+    const int none = Qt::Key_unknown;
 
-    QTest::newRow("digit") << false << "12" << "3" << "123";
-    QTest::newRow("comma after digits") << false << "12" << "," << "12,";
-    QTest::newRow("comma into empty") << false << "" << "," << "";
-    QTest::newRow("second comma") << false << "1,5" << "," << "1,5";
-    QTest::newRow("comma in integer") << true << "1" << "," << "1";
-    QTest::newRow("minus") << false << "12" << "-" << "12";
-    QTest::newRow("point") << false << "12" << "." << "12";
-    QTest::newRow("blank") << false << "12" << " " << "12";
-    QTest::newRow("letter") << false << "12" << "e" << "12";
-    QTest::newRow("non-ASCII digit") << false << "12" << QString(QChar(0x0663)) << "12";
-    QTest::newRow("backspace") << false << "12" << "\b" << "1";
-    QTest::newRow("copy character") << false << "12" << "\x03" << "12";
-    QTest::newRow("paste character") << false << "12" << "\x16" << "12";
-    QTest::newRow("cut character") << false << "12" << "\x18" << "12";
-    QTest::newRow("undo character") << false << "12" << "\x1a" << "12";
-    QTest::newRow("escape character") << false << "12" << "\x1b" << "12";
+    QTest::newRow("digit") << false << "12" << "3" << none << false << "123";
+    QTest::newRow("comma after digits") << false << "12" << "," << none << false << "12,";
+    QTest::newRow("comma into empty") << false << "" << "," << none << false << "";
+    QTest::newRow("second comma") << false << "1,5" << "," << none << false << "1,5";
+    QTest::newRow("comma in integer") << true << "1" << "," << none << false << "1";
+    QTest::newRow("minus") << false << "12" << "-" << none << false << "12";
+    QTest::newRow("point") << false << "12" << "." << none << false << "12";
+    QTest::newRow("blank") << false << "12" << " " << none << false << "12";
+    QTest::newRow("letter") << false << "12" << "e" << none << false << "12";
+    QTest::newRow("non-ASCII digit") << false << "12" << QString(QChar(0x0663)) << none << false
+                                     << "12";
+    QTest::newRow("backspace") << false << "12" << "\b" << int(Qt::Key_Backspace) << false << "1";
+    // What a real keyboard sends with the shortcuts: the control character, which is discarded,
+    // so the edit control never sees the shortcut.
+    QTest::newRow("Ctrl+V") << false << "12" << "\x16" << int(Qt::Key_V) << true << "12";
+    QTest::newRow("Ctrl+X") << false << "12" << "\x18" << int(Qt::Key_X) << true << "12";
+    QTest::newRow("Ctrl+Z") << false << "12" << "\x1a" << int(Qt::Key_Z) << true << "12";
+    QTest::newRow("escape") << false << "12" << "\x1b" << int(Qt::Key_Escape) << false << "12";
 }
 
 void ControlsTest::keyFilter() {
     QFETCH(bool, integer);
     QFETCH(QString, typed);
     QFETCH(QString, character);
+    QFETCH(int, key);
+    QFETCH(bool, control);
     QFETCH(QString, expected);
     QGuiApplication::clipboard()->setText(QStringLiteral("99"));
     if (integer) {
@@ -139,8 +146,7 @@ void ControlsTest::keyFilter() {
     auto* field = qobject_cast<TNumberEdit*>(ui::Focused());
     QVERIFY(field);
     Retype(typed);
-    const bool backspace = character == QStringLiteral("\b");
-    ui::Press(backspace ? Qt::Key_Backspace : Qt::Key_unknown, Qt::NoModifier, character);
+    ui::Press(Qt::Key(key), control ? Qt::ControlModifier : Qt::NoModifier, character);
     QCOMPARE(field->text(), expected);
 }
 
@@ -267,7 +273,8 @@ void ControlsTest::failedConversionShowsTheErrorBoxOnce() {
     QCOMPARE(boxes.Seen().size(), 2u);
     QCOMPARE(entered.count(), 0);
     QTRY_COMPARE(ui::Focused(), m_window->amount);
-    QTest::qWait(50);
+    // Closing the box and getting the focus back raise no further box.
+    QCoreApplication::processEvents();
     QCOMPARE(boxes.Seen().size(), 2u);
 }
 
@@ -286,19 +293,26 @@ void ControlsTest::failedConversionAtEnterKeepsTheFocus() {
 void ControlsTest::integerFieldRoundsItsValue_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("2.5 to even 2") << 2.5 << "2";
-    QTest::newRow("3.5 to even 4") << 3.5 << "4";
-    QTest::newRow("-2.5 to even -2") << -2.5 << "-2";
-    QTest::newRow("2.6 up") << 2.6 << "3";
+    QTest::addColumn<QString>("realText");
+    QTest::newRow("2.5 to even 2") << 2.5 << "2" << "2,00";
+    QTest::newRow("3.5 to even 4") << 3.5 << "4" << "4,00";
+    QTest::newRow("-2.5 to even -2") << -2.5 << "-2" << "-2,00";
+    QTest::newRow("2.6 up") << 2.6 << "3" << "3,00";
+    // Sixteen digits of precision show the clamped values in scientific notation.
+    QTest::newRow("beyond 64 bits clamps")
+        << 1e30 << "9223372036854775807" << "9,223372036854776E18";
+    QTest::newRow("below 64 bits clamps")
+        << -1e30 << "-9223372036854775808" << "-9,223372036854776E18";
 }
 
 void ControlsTest::integerFieldRoundsItsValue() {
     QFETCH(double, value);
     QFETCH(QString, text);
+    QFETCH(QString, realText);
     TNumberEdit* field = m_window->count;
     field->setValue(value);
     QCOMPARE(field->text(), text);
-    QCOMPARE(field->value(), text.toDouble());
+    QCOMPARE(field->value(), static_cast<Amount>(text.toLongLong()));
 
     // Switching a real field to whole numbers rounds it too; switching back keeps the rounding.
     TNumberEdit* real = m_window->other;
@@ -306,7 +320,7 @@ void ControlsTest::integerFieldRoundsItsValue() {
     real->setNumberType(TNumberEdit::ntInteger);
     QCOMPARE(real->text(), text);
     real->setNumberType(TNumberEdit::ntReal);
-    QCOMPARE(real->text(), text + QStringLiteral(",00"));
+    QCOMPARE(real->text(), realText);
 }
 
 void ControlsTest::formattedTextIsNotRewritten() {

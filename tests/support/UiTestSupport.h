@@ -39,7 +39,6 @@ class ModalBoxWatcher : public QObject {
 public:
     ModalBoxWatcher();
     const std::vector<SeenBox>& Seen() const { return m_seen; }
-    void Clear() { m_seen.clear(); }
 
 private:
     void CloseActiveBox();

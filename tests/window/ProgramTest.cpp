@@ -203,7 +203,7 @@ void ProgramTest::spouseBoxRecalculatesOnEachToggle() {
     TickSpouseByClick(*m_window);
     QCOMPARE(TextOf(*m_window, "EWife"), QStringLiteral("1046,83"));
     QCOMPARE(TextOf(*m_window, "ENCT"), QStringLiteral("5235,00"));
-    // A click while another control has the focus: entry with the old state, then the toggle.
+    // A click while another control has the focus moves the focus there and toggles the box.
     TypeInto(*m_window, "ENetEarnings", QString());
     TickSpouseByClick(*m_window);
     QCOMPARE(ui::Focused(), Control(*m_window, "CHBWife"));
