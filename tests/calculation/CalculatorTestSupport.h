@@ -7,11 +7,14 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <ostream>
 
 // The factors as the calculator must hold them, for working out expected values.
 inline constexpr Amount kTwoThirdsFactor = 0xAAAAAAAAAAAAAAABp-64L;
 inline constexpr Amount kOneThirdFactor = 0xAAAAAAAAAAAAAAABp-65L;
+inline constexpr Amount kInfinity = std::numeric_limits<Amount>::infinity();
+inline constexpr Amount kNaN = std::numeric_limits<Amount>::quiet_NaN();
 
 struct Household {
     bool deptor = true;

@@ -2,12 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 namespace {
-
-constexpr Amount kInfinity = std::numeric_limits<Amount>::infinity();
-constexpr Amount kNaN = std::numeric_limits<Amount>::quiet_NaN();
 
 struct RemainderCase {
     const char* name;
