@@ -48,7 +48,11 @@ void ModalBoxWatcher::CloseActiveBox() {
     }
     m_seen.push_back({box->windowTitle(), box->text(), box->icon(),
                       static_cast<int>(box->buttons().size())});
-    box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        ok->click();
+    } else {
+        box->reject();
+    }
 }
 
 } // namespace ui

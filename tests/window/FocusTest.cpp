@@ -109,9 +109,7 @@ void FocusTest::moves() {
     QWidget* start = Control(*m_window, from.toLatin1().constData());
     if (start->focusPolicy() & Qt::TabFocus) {
         // Walk to the stop by keyboard, as a person would.
-        for (int step = 0; step < 6 && FocusedName() != from; ++step) {
-            ui::PressTab();
-        }
+        TabTo(*m_window, from.toLatin1().constData());
     } else {
         ui::Click(start);
     }

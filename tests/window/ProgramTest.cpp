@@ -40,9 +40,7 @@ QString Format(Amount value) {
 
 // Moves the focus to a stop by Tab, then replaces its text by typing.
 void TypeInto(const TFormMain& window, const char* name, const QString& text) {
-    for (int step = 0; step < 6 && ui::Focused() != Control(window, name); ++step) {
-        ui::PressTab();
-    }
+    TabTo(window, name);
     QCOMPARE(ui::Focused(), Control(window, name));
     ui::Type(text);
 }

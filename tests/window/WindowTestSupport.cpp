@@ -20,6 +20,13 @@ QWidget* Control(const TFormMain& window, const char* name) {
     return control;
 }
 
+void TabTo(const TFormMain& window, const char* name) {
+    const QWidget* stop = Control(window, name);
+    for (int step = 0; step < 6 && ui::Focused() != stop; ++step) {
+        ui::PressTab();
+    }
+}
+
 QString TextOf(const TFormMain& window, const char* name) {
     auto* field = qobject_cast<QLineEdit*>(Control(window, name));
     if (!field) {
