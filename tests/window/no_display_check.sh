@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Without a reachable display the program must say so in one line and fail, not abort in Qt.
-program=$1
+# Usage: no_display_check.sh [EMULATOR...] PROGRAM
+program=("$@")
 status=0
 
 expect_no_display() {
   local output
-  if output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" 2>&1); then
+  if output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "${program[@]}" 2>&1); then
     echo "started without a display ($*)"
     status=1
   elif [ "$(printf '%s\n' "$output" | wc -l)" -ne 1 ] ||

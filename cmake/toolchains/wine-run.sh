@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs a program of the Windows build under wine, quietly, in a wine prefix of the build's own.
+# Usage: wine-run.sh PREFIX PROGRAM [ARGUMENT...]
+set -euo pipefail
+export WINEPREFIX=$1
+shift
+export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' # never offer to install Mono or Gecko
+
+# Tests start side by side: the first makes the prefix while the others wait for it.
+mkdir -p "$WINEPREFIX"
+(
+  flock 9
+  [ -f "$WINEPREFIX/system.reg" ] || wine wineboot --init >/dev/null 2>&1
+) 9>"$WINEPREFIX/.made"
+
+# One wine server and its services for a whole test run, instead of seconds of start-up for
+# every program; it ends by itself ten seconds after the last program.
+wineserver -p10 </dev/null >/dev/null 2>&1
+
+# The services that wine starts keep the program's output open: a caller reading it through a
+# pipe (ctest) would wait for them to end. Files have no such reader.
+output=$(mktemp)
+errors=$(mktemp)
+trap 'rm -f "$output" "$errors"' EXIT
+status=0
+wine "$@" >"$output" 2>"$errors" || status=$?
+cat "$output"
+cat "$errors" >&2
+exit "$status"
