@@ -1,3 +1,4 @@
+#include "AmountTestValues.h"
 #include "DRVCalculate.h"
 
 #include <benchmark/benchmark.h>
@@ -18,15 +19,15 @@ struct WindowInputs {
 };
 
 // Varied inputs, so that no pass can be folded into the previous one.
-constexpr std::array<WindowInputs, 8> kInputs = {{
+const std::array<WindowInputs, 8> kInputs = {{
     {25000, false, 0, 0, 0, 0},
-    {31250.5L, true, 2, 0, 12000, 48000},
-    {18999.99L, false, 1, 1, 0, 150000},
+    {Amount(31250.5), true, 2, 0, 12000, 48000},
+    {Decimal(1899999, 2), false, 1, 1, 0, 150000},
     {64000, true, 3, 2, 50000, 0},
     {9000, false, 0, 0, 3000, 3000},
     {120000, true, 4, 1, 200000, 900000},
-    {42017.42L, true, 0, 0, 7000, 100},
-    {27500.5L, false, 2, 0, 0, 27500},
+    {Decimal(4201742, 2), true, 0, 0, 7000, 100},
+    {Amount(27500.5), false, 2, 0, 0, 27500},
 }};
 
 void WholePass(benchmark::State& state) {
