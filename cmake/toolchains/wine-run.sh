@@ -14,8 +14,9 @@ mkdir -p "$WINEPREFIX"
 ) 9>"$WINEPREFIX/.made"
 
 # One wine server and its services for a whole test run, instead of seconds of start-up for
-# every program; it ends by itself ten seconds after the last program.
-wineserver -p10 </dev/null >/dev/null 2>&1
+# every program; it ends by itself ten seconds after the last program. It fails when one is
+# running already, which is as good.
+wineserver -p10 </dev/null >/dev/null 2>&1 || true
 
 # The services that wine starts keep the program's output open: a caller reading it through a
 # pipe (ctest) would wait for them to end. Files have no such reader.
