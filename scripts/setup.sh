@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need,
 # and the Czech locale the tests run under. Safe to run again.
+# With --cross also what the cross builds need: aarch64 Linux run under qemu (with the :arm64
+# libraries beside the machine's own) and Windows run under wine.
+# Usage: setup.sh [--cross]
 set -euo pipefail
 
 packages=(
@@ -13,10 +16,23 @@ packages=(
   desktop-file-utils appstream dpkg-dev
   xvfb openbox x11-utils x11-xkb-utils xdotool
 )
+cross_packages=(
+  g++-aarch64-linux-gnu qemu-user
+  qt6-base-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64
+  libmpfr-dev:arm64
+  g++-mingw-w64-x86-64-posix googletest wine wine64
+)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
+
+if [ "${1:-}" = --cross ]; then
+  packages+=("${cross_packages[@]}")
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    as_root dpkg --add-architecture arm64
+  fi
+fi
 
 missing=()
 for p in "${packages[@]}"; do
