@@ -1,18 +1,17 @@
 #include "Startup.h"
 
+#include "Desktop.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-namespace {
-// Debian's fonts-wine ships a Tahoma-compatible font outside fontconfig's search path.
-constexpr auto kTahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
-} // namespace
-
 void LoadWindowFont() {
-    QFontDatabase::addApplicationFont(QString::fromLatin1(kTahomaFile));
+    if (const char* file = TahomaFontFile()) {
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(kWindowFontPixels);
     QApplication::setFont(font);

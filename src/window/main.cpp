@@ -1,57 +1,13 @@
 #include "DRVMain.h"
+#include "Desktop.h"
 #include "Program.h"
 
 #include <QApplication>
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
-
-namespace {
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-// A local X display ":N" listens on a socket; a remote one cannot be checked before connecting.
-bool XDisplayReachable(const std::string& display) {
-    if (display.empty()) {
-        return false;
-    }
-    if (display.front() != ':') {
-        return true;
-    }
-    const std::string number = display.substr(1, display.find('.') - 1);
-    return std::filesystem::exists("/tmp/.X11-unix/X" + number);
-}
-
-bool WaylandDisplayReachable(const std::string& display) {
-    if (display.empty()) {
-        return false;
-    }
-    if (display.front() == '/') {
-        return std::filesystem::exists(display);
-    }
-    return std::filesystem::exists(Environment("XDG_RUNTIME_DIR") + "/" + display);
-}
-
-// Qt aborts with a platform-plugin message when it finds no display; say it plainly instead.
-// A platform chosen explicitly other than X11 or Wayland (offscreen, vnc) needs no display.
-bool HasDisplay() {
-    const std::string platform = Environment("QT_QPA_PLATFORM");
-    const bool windowSystemChosen = platform.empty() || platform.starts_with("xcb") ||
-                                    platform.starts_with("wayland");
-    return !windowSystemChosen || XDisplayReachable(Environment("DISPLAY")) ||
-           WaylandDisplayReachable(Environment("WAYLAND_DISPLAY"));
-}
-} // namespace
 
 int main(int argc, char* argv[]) {
-    if (!HasDisplay()) {
-        std::fputs("sekvora: no graphical display was found; start it from a desktop session "
-                   "(X11 or Wayland), or set DISPLAY to a running X server.\n",
-                   stderr);
+    if (!CheckGraphicalDisplay()) {
         return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
