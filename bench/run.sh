@@ -10,7 +10,7 @@ command -v /usr/bin/time >/dev/null || {
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 calculation_benches=(calculation_bench)
 # Where both Amount backends run, the pass is measured on each.
-[ -n "$(sed -n 's/^SEKVORA_X87_LONG_DOUBLE:INTERNAL=1$/x/p' build-bench/CMakeCache.txt)" ] &&
+cmake --build build-bench --target help | grep -q calculation_bench_soft &&
   calculation_benches+=(calculation_bench_soft)
 cmake --build build-bench -j "$(nproc)" \
   --target "${calculation_benches[@]}" pass_bench startup_sekvora startup_bare

@@ -104,6 +104,7 @@ TEST(AmountTest, ConversionsAreExactAndConstantsComeFromTheirBits) {
 // The default NaN of an invalid operation: negative, quiet, no payload.
 constexpr AmountBits kDefaultNaN = {0xFFFF, 0xC000000000000000};
 const Amount kOneUlpAboveOne = Bits(kOne, kTop + 1);
+const Amount kZero = Amount(0.0);
 
 struct ArithmeticCase {
     const char* name;
@@ -132,8 +133,8 @@ const ArithmeticCase kArithmeticCases[] = {
     {"SumOverflows", Limits::max() + Limits::max(), {0x7FFF, kTop}},
     {"HalfAUnitAboveLargestOverflows", Limits::max() + Bits(0x7FFE - 64, kTop), {0x7FFF, kTop}},
     {"LessThanHalfAUnitStays", Limits::max() + Bits(0x7FFE - 65, kTop), {0x7FFE, ~uint64_t{0}}},
-    {"DivisionByZero", Amount(-1) / 0, {0xFFFF, kTop}},
-    {"ZeroByZero", Amount(0) / 0, kDefaultNaN},
+    {"DivisionByZero", Amount(-1) / kZero, {0xFFFF, kTop}},
+    {"ZeroByZero", kZero / kZero, kDefaultNaN},
     {"InfinityLessInfinity", Limits::infinity() - Limits::infinity(), kDefaultNaN},
     {"NaNPassesThrough", Limits::quiet_NaN() * 2, {0x7FFF, 0xC000000000000000}},
     {"NegationFlipsTheSignOfNaN", -Limits::quiet_NaN(), {0xFFFF, 0xC000000000000000}},
