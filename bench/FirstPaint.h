@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-// Once the watched window has painted its first frame, prints the milliseconds since the
+// Once the watched window has painted its first frame, prints the microseconds since the
 // launch and ends the event loop. The launcher gives its launch time in SEKVORA_LAUNCH_NS
 // (nanoseconds of the realtime clock, as `date +%s%N` shows it), so that what the process does
 // after the first frame, such as shutting down fontconfig, is not counted.
@@ -23,7 +23,7 @@ protected:
             watched->removeEventFilter(this);
             // Runs once the paint event, and the frame it draws, are done.
             QTimer::singleShot(0, qApp, [] {
-                PrintMillisecondsSinceLaunch();
+                PrintMicrosecondsSinceLaunch();
                 QCoreApplication::quit();
             });
         }
@@ -31,7 +31,7 @@ protected:
     }
 
 private:
-    static void PrintMillisecondsSinceLaunch() {
+    static void PrintMicrosecondsSinceLaunch() {
         const char* launch = std::getenv("SEKVORA_LAUNCH_NS");
         if (launch == nullptr) {
             return;
@@ -39,6 +39,6 @@ private:
         const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
-        std::printf("%.3f\n", static_cast<double>(now - std::atoll(launch)) / 1e6);
+        std::printf("%lld\n", static_cast<long long>((now - std::atoll(launch)) / 1000));
     }
 };
