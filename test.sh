@@ -31,7 +31,8 @@ build_and_test() {
 }
 
 build_and_test build
-build_and_test build-asan \
+# The differential test's operations are ten times fewer under the sanitizers.
+SEKVORA_DIFFERENTIAL_DIVISOR=10 build_and_test build-asan \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 build_and_test build-fuzz -DSEKVORA_FUZZING=ON -DCMAKE_CXX_COMPILER=clang++
 if [ "$cross" -eq 1 ]; then

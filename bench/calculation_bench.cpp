@@ -30,12 +30,20 @@ const std::array<WindowInputs, 8> kInputs = {{
     {Amount(27500.5), false, 2, 0, 0, 27500},
 }};
 
+#define SEKVORA_STRING(name) #name
+#define SEKVORA_NAME_OF(name) SEKVORA_STRING(name)
+
 void WholePass(benchmark::State& state) {
+    // A copy whose address escapes, re-read after every pass: the optimiser can fold none of
+    // the fixed inputs into the calculation, not even at link time.
+    auto inputs = kInputs;
+    benchmark::DoNotOptimize(inputs.data());
     TCalculate calculate;
     std::size_t next = 0;
     for (auto _ : state) {
-        const WindowInputs& in = kInputs[next];
-        next = (next + 1) % kInputs.size();
+        benchmark::ClobberMemory();
+        const WindowInputs& in = inputs[next];
+        next = (next + 1) % inputs.size();
         calculate.SetSubsistence(3126);
         calculate.SetNetEarnings(in.netEarnings);
         calculate.SetSpendingOnLiving(2, 1, 0);
@@ -47,12 +55,12 @@ void WholePass(benchmark::State& state) {
         calculate.CalculateClaims();
         calculate.SetClaimAmounts(in.priorityTotal, in.otherTotal);
         benchmark::DoNotOptimize(calculate.GetNetEarningsTakeHome());
-        benchmark::ClobberMemory();
     }
 }
 
 } // namespace
 
-BENCHMARK(WholePass);
+// Named after the backend: WholePass/x87_backend or WholePass/soft_backend.
+BENCHMARK(WholePass)->Name("WholePass/" SEKVORA_NAME_OF(SEKVORA_BACKEND));
 
 BENCHMARK_MAIN();

@@ -86,14 +86,19 @@ AmountBits FromMpfr(mpfr_srcptr value) {
 }
 
 // As the x87 hardware does: a NaN operand passes through, quieted; of two, the one with the
-// larger significand.
+// larger significand, and of two with the same significand the positive one.
 AmountBits PropagateNaN(AmountBits a, AmountBits b) {
-    AmountBits nan = a;
-    if (!IsNaN(a) || (IsNaN(b) && (b.significand | kQuietBit) > (a.significand | kQuietBit))) {
-        nan = b;
+    if (!IsNaN(a)) {
+        a = b;
+    } else if (IsNaN(b)) {
+        const uint64_t aSignificand = a.significand | kQuietBit;
+        const uint64_t bSignificand = b.significand | kQuietBit;
+        if (bSignificand > aSignificand || (bSignificand == aSignificand && !IsNegative(b))) {
+            a = b;
+        }
     }
-    nan.significand |= kQuietBit;
-    return nan;
+    a.significand |= kQuietBit;
+    return a;
 }
 
 using MpfrOperation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+inline namespace SEKVORA_BACKEND {
+
 // digits / 10^places in one correctly rounded division: the Amount nearest to that decimal,
 // as the literal of the same decimal is on the x87 hardware. At most 19 places.
 inline Amount Decimal(int64_t digits, int places) {
@@ -16,3 +18,5 @@ inline Amount Decimal(int64_t digits, int places) {
     }
     return Amount(digits) / Amount(power);
 }
+
+} // namespace SEKVORA_BACKEND

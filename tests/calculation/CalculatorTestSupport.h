@@ -11,6 +11,9 @@
 #include <limits>
 #include <ostream>
 
+// Per backend, so that the differential test can hold both.
+inline namespace SEKVORA_BACKEND {
+
 // The factors as the calculator must hold them, for working out expected values.
 // The Amounts nearest to two thirds and one third, each rounded up in the last bit.
 inline const Amount kTwoThirdsFactor = Amount(2) / 3;
@@ -169,3 +172,5 @@ inline void ExpectSameResults(const Results& actual, const Results& expected) {
             << field.name << ": " << std::hexfloat << a << " instead of " << e;
     }
 }
+
+} // namespace SEKVORA_BACKEND

@@ -311,13 +311,13 @@ void ControlsTest::integerFieldRoundsItsValue() {
     QFETCH(QString, text);
     QFETCH(QString, realText);
     TNumberEdit* field = m_window->count;
-    field->setValue(value);
+    field->setValue(Amount(value));
     QCOMPARE(field->text(), text);
     QCOMPARE(field->value(), static_cast<Amount>(text.toLongLong()));
 
     // Switching a real field to whole numbers rounds it too; switching back keeps the rounding.
     TNumberEdit* real = m_window->other;
-    real->setValue(value);
+    real->setValue(Amount(value));
     real->setNumberType(TNumberEdit::ntInteger);
     QCOMPARE(real->text(), text);
     real->setNumberType(TNumberEdit::ntReal);

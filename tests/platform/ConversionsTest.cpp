@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -155,6 +158,94 @@ const ParseCase kAcceptedCases[] = {
     {"MultiByteSeparator", "1\u066B5", kArabicSeparator, Amount(1.5)},
     {"EmptySeparatorAdmitsWholeNumbers", "15", "", 15},
 };
+
+// The exact decimal digits of start x factor^times, by long multiplication in base 10^9.
+std::string ExactDigits(std::string_view start, uint32_t factor, int times) {
+    constexpr std::size_t kLimbDigits = 9;
+    constexpr uint64_t kBase = 1000000000;
+    std::vector<uint64_t> limbs; // lowest first
+    for (std::size_t end = start.size(); end > 0; end -= std::min(end, kLimbDigits)) {
+        const std::size_t begin = end - std::min(end, kLimbDigits);
+        limbs.push_back(std::stoull(std::string(start.substr(begin, end - begin))));
+    }
+    for (int step = 0; step < times; ++step) {
+        uint64_t carry = 0;
+        for (uint64_t& limb : limbs) {
+            const uint64_t product = limb * factor + carry;
+            limb = product % kBase;
+            carry = product / kBase;
+        }
+        if (carry != 0) {
+            limbs.push_back(carry);
+        }
+    }
+    std::string digits = std::to_string(limbs.back());
+    for (auto limb = limbs.rbegin() + 1; limb != limbs.rend(); ++limb) {
+        const std::string part = std::to_string(*limb);
+        digits += std::string(kLimbDigits - part.size(), '0') + part;
+    }
+    return digits;
+}
+
+// 2^-16446, half the smallest subnormal, is 5^16446 x 10^-16446: 11 496 digits.
+const std::string kHalfSmallestDigits = ExactDigits("1", 5, 16446);
+const std::string kHalfSmallest = kHalfSmallestDigits + "E-16446";
+// Halfway between the largest Amount and 2^16384: (2^65 - 1) x 2^16319, 4 933 digits.
+const std::string kOverflowThreshold = ExactDigits("36893488147419103231", 2, 16319);
+
+struct EdgeCase {
+    const char* name;
+    std::string text;
+    std::optional<Amount> expected;
+};
+
+// Only for a number whose last digit is not 0: 2^65 - 1 has no factor 5.
+std::string BelowByOne(std::string digits) {
+    --digits.back();
+    return digits;
+}
+
+std::vector<EdgeCase> RoundingEdgeCases() {
+    return {
+        {"HalfTheSmallestSubnormalToEvenZero", kHalfSmallest, Amount(0)},
+        {"AboveHalfTheSmallestSubnormal", kHalfSmallestDigits + "1E-16447", kSmallestSubnormal},
+        {"ThreeHalvesOfTheSmallestToEven", ExactDigits("3", 5, 16446) + "E-16446",
+         2 * kSmallestSubnormal},
+        // Past the digits that can matter, only whether one is not zero counts.
+        {"FarDigitAboveHalfCounts", kHalfSmallestDigits + std::string(300, '0') + "1E-16747",
+         kSmallestSubnormal},
+        {"FarZerosLeaveTheTie", kHalfSmallestDigits + std::string(300, '0') + "E-16746", Amount(0)},
+        {"LongWholeNumber", "1" + std::string(12000, '0') + "E-12000", Amount(1)},
+        {"LongFraction", "0," + std::string(12000, '0') + "1E12001", Amount(1)},
+        {"HalfwayToOverflowOverflows", kOverflowThreshold, std::nullopt},
+        {"JustBelowHalfwayToOverflowStays", BelowByOne(kOverflowThreshold), kLargest},
+        {"HugeNegativeExponentIsZero", "1E-99999999999999999999", Amount(0)},
+        {"HugePositiveExponentOverflows", "1E99999999999999999999", std::nullopt},
+    };
+}
+
+TEST(ParseAmountTest, RoundsCorrectlyAtTheEdgesOfTheRange) {
+    for (const EdgeCase& c : RoundingEdgeCases()) {
+        SCOPED_TRACE(c.name);
+        const std::optional<Amount> value = conversions::ParseAmount(c.text, ",");
+        ASSERT_EQ(value.has_value(), c.expected.has_value());
+        if (value) {
+            EXPECT_EQ(AmountToBits(*value), AmountToBits(*c.expected));
+        }
+    }
+}
+
+TEST(ParseAmountTest, NegativeZeroKeepsItsSign) {
+    const std::pair<const char*, bool> cases[] = {
+        {"0", false}, {"-0", true}, {"-,", true}, {"-1E-5000", true}, {"+0,0", false}};
+    for (const auto& [text, negative] : cases) {
+        SCOPED_TRACE(text);
+        const std::optional<Amount> value = conversions::ParseAmount(text, ",");
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(*value, 0);
+        EXPECT_EQ(SignBit(*value), negative);
+    }
+}
 
 TEST(ParseAmountTest, Accepted) {
     for (const ParseCase& c : kAcceptedCases) {
