@@ -2,6 +2,7 @@
 
 #include "Conversions.h"
 #include "Startup.h"
+#include "TextFit.h"
 
 #include <QScreen>
 #include <QStyle>
@@ -11,7 +12,6 @@ namespace {
 constexpr Qt::WindowFlags kWindowFlags =
     Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-
 
 // The subsistence minimum of an individual, in crowns.
 constexpr Amount kSubsistenceMinimum = 3126;
@@ -25,6 +25,7 @@ int32_t CountOf(const TNumberEdit& field) {
 TFormMain::TFormMain(QWidget* parent) : QWidget(parent, kWindowFlags) {
     setupUi(this);
     UseWindowFontSize();
+    FitTextsToFont();
     // Qt would give the first focus to the first focusable control in creation order.
     CHBWife->setFocus();
     CentreOnScreen();
@@ -84,6 +85,14 @@ void TFormMain::UseWindowFontSize() {
     QFont windowFont = font();
     windowFont.setPixelSize(kWindowFontPixels);
     setFont(windowFont);
+}
+
+// The font is whatever the system had nearest to Tahoma; no text may be cut off in it.
+void TFormMain::FitTextsToFont() {
+    FitCaptions(*this);
+    for (TNumberEdit* field : findChildren<TNumberEdit*>()) {
+        FitLineEdit(*field, field->LongestText());
+    }
 }
 
 void TFormMain::CentreOnScreen() {

@@ -18,6 +18,7 @@ public Q_SLOTS:
 
 private:
     void UseWindowFontSize();
+    void FitTextsToFont();
     void CentreOnScreen();
 
     TCalculate m_calculate;

@@ -7,10 +7,13 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include <cstddef>
@@ -278,9 +281,98 @@ bool IsField(const QWidget* widget) {
            widget->inherits("TRvCheckBox");
 }
 
+// Without the Tahoma-compatible font Qt falls back to the system sans.
+bool UsesFallbackFont() { return qEnvironmentVariableIsSet("SEKVORA_FALLBACK_FONT"); }
+
 QString ScreenshotName(const QWidget& window) {
     const int dpi = qRound(96 * window.devicePixelRatioF());
-    return QStringLiteral("window-%1dpi.png").arg(dpi);
+    const QString font = UsesFallbackFont() ? QStringLiteral("fallback-") : QString();
+    return QStringLiteral("window-%1%2dpi.png").arg(font).arg(dpi);
+}
+
+// What each kind of control must show whole.
+enum class Shown { LabelText, GroupTitle, ComboText, CheckText, LongestNumber };
+
+struct TextInRoom {
+    QString text;
+    int width;
+    int room;
+};
+
+// A line edit draws its text inside its frame and 2 px from either side, and scrolls it
+// (cutting off one end) once the text and the 1 px cursor need more than that.
+TextInRoom InLineEdit(const QLineEdit& edit, const QString& text) {
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.rect();
+    option.lineWidth = edit.hasFrame()
+                           ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit)
+                           : 0;
+    const QRect contents =
+        edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    const int room = contents.marginsRemoved(edit.textMargins()).width() - 2 * 2;
+    const int cursorWidth = 1;
+    return {text, edit.fontMetrics().horizontalAdvance(text) + cursorWidth, room};
+}
+
+TextInRoom InCheckBox(const QCheckBox& box) {
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.text = box.text();
+    const QRect caption = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box);
+    return {box.text(), box.fontMetrics().horizontalAdvance(box.text()), caption.width()};
+}
+
+// The title is drawn unclipped in the style's label rectangle, so that rectangle has to lie
+// within the box.
+TextInRoom InGroupTitle(const QGroupBox& box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.textAlignment = box.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect title =
+        box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+    return {box.title(), box.fontMetrics().horizontalAdvance(box.title()),
+            title.intersected(box.rect()).width()};
+}
+
+// The widest text a field can come to show: all its digits nines, then its decimals.
+QString LongestNumber(const TNumberEdit& field) {
+    QString text(field.digits(), QLatin1Char('9'));
+    if (field.numberType() == TNumberEdit::ntReal) {
+        text += QLatin1Char(',') + QString(field.decimals(), QLatin1Char('0'));
+    }
+    return text;
+}
+
+TextInRoom InRoom(const QWidget& widget, Shown shown) {
+    switch (shown) {
+    case Shown::LabelText: {
+        const auto& label = static_cast<const QLabel&>(widget);
+        return {label.text(), label.fontMetrics().horizontalAdvance(label.text()),
+                label.contentsRect().width()};
+    }
+    case Shown::GroupTitle:
+        return InGroupTitle(static_cast<const QGroupBox&>(widget));
+    case Shown::ComboText: {
+        const auto& combo = static_cast<const QComboBox&>(widget);
+        return InLineEdit(*combo.lineEdit(), combo.currentText());
+    }
+    case Shown::CheckText:
+        return InCheckBox(static_cast<const QCheckBox&>(widget));
+    case Shown::LongestNumber: {
+        const auto& field = static_cast<const TNumberEdit&>(widget);
+        return InLineEdit(field, LongestNumber(field));
+    }
+    }
+    return {};
+}
+
+template <typename Widget> void AddShownRows(const QWidget& window, Shown shown) {
+    for (const Widget* widget : window.findChildren<Widget*>()) {
+        QTest::newRow(qPrintable(widget->objectName())) << widget->objectName() << int(shown);
+    }
 }
 } // namespace
 
@@ -505,29 +597,46 @@ void LayoutTest::windowSettings() {
 void LayoutTest::windowFont() {
     const QFont font = m_window.font();
     QCOMPARE(font.pixelSize(), 11);
-    // The caption checks below hold for the Tahoma-compatible font of fonts-wine.
-    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Tahoma"));
+    // The caption checks below run once with the Tahoma-compatible font of fonts-wine and once
+    // with whatever Qt falls back to.
+    const QString family = QFontInfo(font).family();
+    if (UsesFallbackFont()) {
+        QVERIFY2(family != QStringLiteral("Tahoma"), qPrintable(family));
+    } else {
+        QCOMPARE(family, QStringLiteral("Tahoma"));
+    }
 }
 
 void LayoutTest::captionFits_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("shown");
+    AddShownRows<QLabel>(m_window, Shown::LabelText);
+    AddShownRows<QGroupBox>(m_window, Shown::GroupTitle);
+    AddShownRows<QComboBox>(m_window, Shown::ComboText);
+    AddShownRows<QCheckBox>(m_window, Shown::CheckText);
+    AddShownRows<TNumberEdit>(m_window, Shown::LongestNumber);
+}
+
+void LayoutTest::captionFits() {
+    QFETCH(QString, name);
+    QFETCH(int, shown);
+    const auto* widget = m_window.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    const TextInRoom text = InRoom(*widget, Shown(shown));
+    // Label13 is the one control without a text.
+    QVERIFY(!text.text.isEmpty() || name == QStringLiteral("Label13"));
+    QVERIFY2(text.width <= text.room, qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3 px")
+                                                     .arg(text.text)
+                                                     .arg(text.width)
+                                                     .arg(text.room)));
+}
+
+void LayoutTest::noLabelOverlapsAField_data() {
     QTest::addColumn<QString>("name");
     for (const QLabel* label : m_window.findChildren<QLabel*>()) {
         QTest::newRow(qPrintable(label->objectName())) << label->objectName();
     }
 }
-
-void LayoutTest::captionFits() {
-    QFETCH(QString, name);
-    const auto* label = m_window.findChild<QLabel*>(name);
-    QVERIFY(label);
-    const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
-    QVERIFY2(textWidth <= label->contentsRect().width(),
-             qPrintable(QStringLiteral("text %1 px in %2 px")
-                            .arg(textWidth)
-                            .arg(label->contentsRect().width())));
-}
-
-void LayoutTest::noLabelOverlapsAField_data() { captionFits_data(); }
 
 void LayoutTest::noLabelOverlapsAField() {
     QFETCH(QString, name);
@@ -561,7 +670,9 @@ void LayoutTest::screenshot() {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    LoadWindowFont();
+    if (!UsesFallbackFont()) {
+        LoadWindowFont();
+    }
     LayoutTest test;
     return QTest::qExec(&test, argc, argv);
 }
