@@ -13,6 +13,7 @@ constexpr Qt::WindowFlags kWindowFlags =
     Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
+
 // The subsistence minimum of an individual, in crowns.
 constexpr Amount kSubsistenceMinimum = 3126;
 
