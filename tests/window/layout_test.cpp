@@ -1,4 +1,5 @@
 #include "DRVMain.h"
+#include "ShownText.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -7,13 +8,10 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QStyleOptionButton>
-#include <QStyleOptionFrame>
-#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include <cstddef>
@@ -276,6 +274,12 @@ void CollectNames(const Row (&rows)[N], QSet<QString>& names) {
     }
 }
 
+// Qt's own helper widgets (a combo box's editor and list) carry no name or a qt_ one.
+bool IsComponent(const QWidget* widget) {
+    const QString name = widget->objectName();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+}
+
 bool IsField(const QWidget* widget) {
     return widget->inherits("TNumberEdit") || widget->inherits("TRvComboBox") ||
            widget->inherits("TRvCheckBox");
@@ -293,50 +297,6 @@ QString ScreenshotName(const QWidget& window) {
 // What each kind of control must show whole.
 enum class Shown { LabelText, GroupTitle, ComboText, CheckText, LongestNumber };
 
-struct TextInRoom {
-    QString text;
-    int width;
-    int room;
-};
-
-// A line edit draws its text inside its frame and 2 px from either side, and scrolls it
-// (cutting off one end) once the text and the 1 px cursor need more than that.
-TextInRoom InLineEdit(const QLineEdit& edit, const QString& text) {
-    QStyleOptionFrame option;
-    option.initFrom(&edit);
-    option.rect = edit.rect();
-    option.lineWidth = edit.hasFrame()
-                           ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit)
-                           : 0;
-    const QRect contents =
-        edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
-    const int room = contents.marginsRemoved(edit.textMargins()).width() - 2 * 2;
-    const int cursorWidth = 1;
-    return {text, edit.fontMetrics().horizontalAdvance(text) + cursorWidth, room};
-}
-
-TextInRoom InCheckBox(const QCheckBox& box) {
-    QStyleOptionButton option;
-    option.initFrom(&box);
-    option.text = box.text();
-    const QRect caption = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box);
-    return {box.text(), box.fontMetrics().horizontalAdvance(box.text()), caption.width()};
-}
-
-// The title is drawn unclipped in the style's label rectangle, so that rectangle has to lie
-// within the box.
-TextInRoom InGroupTitle(const QGroupBox& box) {
-    QStyleOptionGroupBox option;
-    option.initFrom(&box);
-    option.text = box.title();
-    option.textAlignment = box.alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect title =
-        box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
-    return {box.title(), box.fontMetrics().horizontalAdvance(box.title()),
-            title.intersected(box.rect()).width()};
-}
-
 // The widest text a field can come to show: all its digits nines, then its decimals.
 QString LongestNumber(const TNumberEdit& field) {
     QString text(field.digits(), QLatin1Char('9'));
@@ -346,13 +306,10 @@ QString LongestNumber(const TNumberEdit& field) {
     return text;
 }
 
-TextInRoom InRoom(const QWidget& widget, Shown shown) {
+ShownText InRoom(const QWidget& widget, Shown shown) {
     switch (shown) {
-    case Shown::LabelText: {
-        const auto& label = static_cast<const QLabel&>(widget);
-        return {label.text(), label.fontMetrics().horizontalAdvance(label.text()),
-                label.contentsRect().width()};
-    }
+    case Shown::LabelText:
+        return InLabel(static_cast<const QLabel&>(widget));
     case Shown::GroupTitle:
         return InGroupTitle(static_cast<const QGroupBox&>(widget));
     case Shown::ComboText: {
@@ -367,6 +324,12 @@ TextInRoom InRoom(const QWidget& widget, Shown shown) {
     }
     }
     return {};
+}
+
+// The widget that draws the text: a combo box draws it in its editor.
+const QWidget& Drawing(const QWidget& widget) {
+    const auto* combo = qobject_cast<const QComboBox*>(&widget);
+    return combo ? *combo->lineEdit() : widget;
 }
 
 template <typename Widget> void AddShownRows(const QWidget& window, Shown shown) {
@@ -398,6 +361,7 @@ private Q_SLOTS:
     void windowFont();
     void captionFits_data();
     void captionFits();
+    void ownFontOnlyWhereNeeded();
     void noLabelOverlapsAField_data();
     void noLabelOverlapsAField();
     void centredWhenShown();
@@ -435,12 +399,10 @@ void LayoutTest::everyComponentIsListed() {
     CollectNames(kChecks, listed);
     QCOMPARE(listed.size(), 67);
 
-    // Qt's own helper widgets (a combo box's editor and list) carry no name or a qt_ one.
     QSet<QString> named;
     for (const QWidget* widget : m_window.findChildren<QWidget*>()) {
-        const QString name = widget->objectName();
-        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) {
-            named.insert(name);
+        if (IsComponent(widget)) {
+            named.insert(widget->objectName());
         }
     }
     QCOMPARE(named, listed);
@@ -622,13 +584,38 @@ void LayoutTest::captionFits() {
     QFETCH(int, shown);
     const auto* widget = m_window.findChild<QWidget*>(name);
     QVERIFY(widget);
-    const TextInRoom text = InRoom(*widget, Shown(shown));
+    const ShownText text = InRoom(*widget, Shown(shown));
     // Label13 is the one control without a text.
     QVERIFY(!text.text.isEmpty() || name == QStringLiteral("Label13"));
-    QVERIFY2(text.width <= text.room, qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3 px")
-                                                     .arg(text.text)
-                                                     .arg(text.width)
-                                                     .arg(text.room)));
+    QVERIFY2(text.FitsIn(text.font), qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3 px")
+                                                    .arg(text.text)
+                                                    .arg(text.Width())
+                                                    .arg(text.room)));
+    // A text narrowed to fit is narrowed no more than it needs.
+    if (text.font.stretch() != m_window.font().stretch()) {
+        QFont wider = text.font;
+        wider.setStretch(text.font.stretch() + 1);
+        QVERIFY(!text.FitsIn(wider));
+    }
+}
+
+// Only a text that does not fit is drawn in a font other than the window's: the same, condensed.
+// (Qt's helper widgets, such as a combo box's list, are left to Qt.)
+void LayoutTest::ownFontOnlyWhereNeeded() {
+    const QFont windowFont = m_window.font();
+    for (const QWidget* component : m_window.findChildren<QWidget*>()) {
+        if (!IsComponent(component)) {
+            continue;
+        }
+        QFont font = Drawing(*component).font();
+        if (font == windowFont) {
+            continue;
+        }
+        QVERIFY2(UsesFallbackFont(), qPrintable(component->objectName()));
+        QVERIFY(font.stretch() >= QFont::Condensed && font.stretch() < QFont::Unstretched);
+        font.setStretch(windowFont.stretch());
+        QCOMPARE(font, windowFont);
+    }
 }
 
 void LayoutTest::noLabelOverlapsAField_data() {
