@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 
 namespace {
@@ -41,15 +42,28 @@ int CaptionRoom(const QCheckBox& box) {
     return box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box).width();
 }
 
-int TextRoom(const QLineEdit& edit) {
+// The room within `rect`, where the line edit is or is going to be.
+int TextRoom(const QLineEdit& edit, const QRect& rect) {
     QStyleOptionFrame option;
     option.initFrom(&edit);
+    option.rect = rect;
     option.lineWidth = edit.hasFrame()
                            ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit)
                            : 0;
     const QRect contents =
         edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
     return contents.marginsRemoved(edit.textMargins()).width() - 2 * kLineEditTextMargin;
+}
+
+// A combo box places its editor only once it has received its size, which a window not yet
+// shown has not sent: take the editor's place from the style.
+int EditorRoom(const QComboBox& combo, const QLineEdit& editor) {
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = true;
+    option.frame = combo.hasFrame();
+    return TextRoom(editor, combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, &combo));
 }
 } // namespace
 
@@ -61,12 +75,12 @@ void FitCaptions(QWidget& window) {
         FitFont(*box, box->text(), CaptionRoom(*box));
     }
     for (QComboBox* combo : window.findChildren<QComboBox*>()) {
-        if (QLineEdit* edit = combo->lineEdit()) {
-            FitLineEdit(*edit, combo->currentText());
+        if (QLineEdit* editor = combo->lineEdit()) {
+            FitFont(*editor, combo->currentText(), EditorRoom(*combo, *editor), kCursorWidth);
         }
     }
 }
 
 void FitLineEdit(QLineEdit& edit, const QString& longest) {
-    FitFont(edit, longest, TextRoom(edit), kCursorWidth);
+    FitFont(edit, longest, TextRoom(edit, edit.rect()), kCursorWidth);
 }
