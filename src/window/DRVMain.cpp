@@ -26,7 +26,7 @@ int32_t CountOf(const TNumberEdit& field) {
 TFormMain::TFormMain(QWidget* parent) : QWidget(parent, kWindowFlags) {
     setupUi(this);
     UseWindowFontSize();
-    FitTextsToFont();
+    FitTexts(*this);
     // Qt would give the first focus to the first focusable control in creation order.
     CHBWife->setFocus();
     CentreOnScreen();
@@ -88,15 +88,15 @@ void TFormMain::UseWindowFontSize() {
     setFont(windowFont);
 }
 
-// The font is whatever the system had nearest to Tahoma; no text may be cut off in it.
-void TFormMain::FitTextsToFont() {
-    FitCaptions(*this);
-    for (TNumberEdit* field : findChildren<TNumberEdit*>()) {
-        FitLineEdit(*field, field->LongestText());
-    }
-}
-
 void TFormMain::CentreOnScreen() {
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
+}
+
+// The font is whatever the system had nearest to Tahoma.
+void FitTexts(QWidget& window) {
+    FitCaptions(window);
+    for (TNumberEdit* field : window.findChildren<TNumberEdit*>()) {
+        FitLineEdit(*field, field->LongestText());
+    }
 }
