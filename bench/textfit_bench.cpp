@@ -4,7 +4,6 @@
 #include "DRVMain.h"
 #include "Startup.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -48,12 +47,3 @@ void WindowFont(benchmark::State& state) {
 
 BENCHMARK(FallbackFont);
 BENCHMARK(WindowFont);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
