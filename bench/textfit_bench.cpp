@@ -4,7 +4,6 @@
 #include "DRVMain.h"
 #include "Startup.h"
 
-
 #include <benchmark/benchmark.h>
 
 namespace {
