@@ -297,7 +297,8 @@ QString ScreenshotName(const QWidget& window) {
 // What each kind of control must show whole.
 enum class Shown { LabelText, GroupTitle, ComboText, CheckText, LongestNumber };
 
-// The widest text a field can come to show: all its digits nines, then its decimals.
+// The widest text a field can come to show: all its digits nines, then its decimals after the
+// Czech decimal comma.
 QString LongestNumber(const TNumberEdit& field) {
     QString text(field.digits(), QLatin1Char('9'));
     if (field.numberType() == TNumberEdit::ntReal) {
