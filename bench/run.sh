@@ -13,11 +13,12 @@ calculation_benches=(calculation_bench)
 targets=$(cmake --build build-bench --target help)
 [[ $targets == *calculation_bench_soft* ]] && calculation_benches+=(calculation_bench_soft)
 cmake --build build-bench -j "$(nproc)" \
-  --target "${calculation_benches[@]}" pass_bench startup_sekvora startup_bare
+  --target "${calculation_benches[@]}" pass_bench textfit_bench startup_sekvora startup_bare
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} LC_ALL=cs_CZ.UTF-8
 
 for bench in "${calculation_benches[@]}"; do ./build-bench/bench/"$bench"; done
 ./build-bench/bench/pass_bench
+./build-bench/bench/textfit_bench
 
 runs=${RUNS:-20}
 declare -A total_us peak_kb

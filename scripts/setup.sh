@@ -12,6 +12,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   locales
   desktop-file-utils appstream dpkg-dev
+  xvfb openbox x11-utils x11-xkb-utils xdotool
 )
 
 as_root() {
@@ -24,8 +25,8 @@ for p in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  as_root apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  as_root apt-get -o DPkg::Lock::Timeout=900 update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 if ! locale -a 2>/dev/null | grep -qi '^cs_CZ\.utf-\?8$'; then
