@@ -14,6 +14,11 @@ QStringList CaptionNames(const QWidget* widget) {
     return widget->property("labelledBy").toStringList();
 }
 
+// A control's own caption; Qt would fall back to the title of the group box around it.
+QString NameOr(const QWidget* widget, const QString& caption) {
+    return widget->accessibleName().isEmpty() ? caption : widget->accessibleName();
+}
+
 void AddRelations(Relations& relations, const QList<QWidget*>& widgets,
                   QAccessible::Relation relation) {
     for (QWidget* widget : widgets) {
@@ -28,12 +33,11 @@ public:
     explicit TAccessibleLabel(QLabel* label) : TAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
-        const QString own = TAccessibleWidget::text(kind);
-        if (kind == QAccessible::Name && own.isEmpty()) {
-            return static_cast<const QLabel*>(object())->text();
-        }
-        return own;
+        return kind == QAccessible::Name ? NameOr(widget(), Label()->text()) : TAccessibleWidget::text(kind);
     }
+
+private:
+    const QLabel* Label() const { return static_cast<const QLabel*>(object()); }
 };
 
 // A line edit as a text a screen reader can read, select and move in; only a field that
@@ -51,7 +55,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state = TAccessibleWidget::state();
         state.readOnly = Edit()->isReadOnly();
-        state.editable = !Edit()->isReadOnly();
+        state.editable = !Edit()->isReadOnly() && Edit()->isEnabled();
         state.selectableText = true;
         return state;
     }
@@ -136,8 +140,7 @@ public:
     explicit TAccessibleCheckBox(QCheckBox* box) : TAccessibleWidget(box, QAccessible::CheckBox) {}
 
     QString text(QAccessible::Text kind) const override {
-        const QString own = TAccessibleWidget::text(kind);
-        return kind == QAccessible::Name && own.isEmpty() ? Box()->text() : own;
+        return kind == QAccessible::Name ? NameOr(widget(), Box()->text()) : TAccessibleWidget::text(kind);
     }
 
     QAccessible::State state() const override {
