@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 
 namespace {
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
@@ -184,18 +183,6 @@ public:
     }
 };
 
-class TAccessibleMessageBox : public TAccessibleWidget {
-public:
-    explicit TAccessibleMessageBox(QMessageBox* box) : TAccessibleWidget(box, QAccessible::AlertMessage) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Description || kind == QAccessible::Value) {
-            return static_cast<const QMessageBox*>(object())->text();
-        }
-        return TAccessibleWidget::text(kind);
-    }
-};
-
 // Qt exposes a bare frame as a window frame, which a screen reader takes for the window
 // itself, and an unknown top-level widget as a filler.
 bool IsBareFrame(const QObject* object) { return object->metaObject() == &QFrame::staticMetaObject; }
@@ -217,8 +204,9 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
     if (className == QLatin1String("QComboBox")) {
         return new TAccessibleComboBox(static_cast<QComboBox*>(widget));
     }
+    // Modal, unlike with Qt's own interface; its message is read from the label inside.
     if (className == QLatin1String("QMessageBox")) {
-        return new TAccessibleMessageBox(static_cast<QMessageBox*>(widget));
+        return new TAccessibleWidget(widget, QAccessible::AlertMessage);
     }
     if (className == QLatin1String("QFrame") && IsBareFrame(widget)) {
         return new TAccessibleWidget(widget, QAccessible::Pane);
