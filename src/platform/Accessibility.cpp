@@ -111,7 +111,8 @@ private:
 };
 
 // Where the line edit draws the character: its text sits in the contents rectangle, less
-// the edit's text margins and its own two-pixel margin, placed by the alignment.
+// the edit's text margins and its own two-pixel margin, placed by the alignment with one
+// pixel kept for the cursor (and one more at the right edge).
 QRect TAccessibleLineEdit::characterRect(int offset) const {
     const QString text = Edit()->text();
     if (offset < 0 || offset >= text.size()) {
@@ -121,12 +122,12 @@ QRect TAccessibleLineEdit::characterRect(int offset) const {
     const QFontMetrics metrics(Edit()->font());
     const QRect area = Edit()->contentsRect().marginsRemoved(Edit()->textMargins()).adjusted(
         kInnerMargin, 0, -kInnerMargin, 0);
-    const int textWidth = metrics.horizontalAdvance(text);
+    const int widthUsed = metrics.horizontalAdvance(text) + 1;
     int left = area.left();
     if (Edit()->alignment() & Qt::AlignRight) {
-        left = area.right() + 1 - textWidth;
+        left = area.left() + area.width() - widthUsed - 1;
     } else if (Edit()->alignment() & Qt::AlignHCenter) {
-        left = area.left() + (area.width() - textWidth) / 2;
+        left = area.left() + (area.width() - widthUsed) / 2;
     }
     const QRect character(left + metrics.horizontalAdvance(text.left(offset)),
                           area.top() + (area.height() - metrics.height()) / 2,
