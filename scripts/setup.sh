@@ -16,6 +16,7 @@ packages=(
   locales
   desktop-file-utils appstream dpkg-dev
   xvfb openbox x11-utils x11-xkb-utils xdotool
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 cross_packages=(
   g++-aarch64-linux-gnu qemu-user

@@ -21,7 +21,7 @@ public:
     // Every 64-bit integer fits the 64-bit significand: exact.
     template <std::integral Integer>
         requires(!std::same_as<Integer, bool>)
-    constexpr SoftAmount(Integer value) // NOLINT: as implicit as the hardware's conversion
+    constexpr SoftAmount(Integer value) // implicit, as the hardware's conversion is
         : m_bits(FromMagnitude(value < 0, Magnitude(value))) {}
 
     // Every double is an Amount: exact.
