@@ -26,6 +26,13 @@ bool TypesCharacter(const QKeyEvent* event) {
     return !event->text().isEmpty() && event->key() != Qt::Key_Delete;
 }
 
+// The keypad's decimal key types "." on most layouts; on the keyboards this field is made for
+// it types the decimal comma, so it counts as a typed comma.
+bool IsKeypadDecimalKey(const QKeyEvent* event) {
+    return event->modifiers().testFlag(Qt::KeypadModifier) &&
+           (event->text() == QLatin1String(".") || event->text() == QLatin1String(","));
+}
+
 // Qt names no action of its standard menu: the paste action is known only by the text Qt
 // gives it, before the tab that may precede its shortcut.
 QAction* FindPasteAction(const QMenu* menu) {
@@ -147,6 +154,12 @@ void TNumberEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+    if (IsKeypadDecimalKey(event)) {
+        QKeyEvent comma(event->type(), Qt::Key_Comma, event->modifiers(), QString(kComma),
+                        event->isAutoRepeat(), event->count());
+        RunReportingErrors(this, [&] { KeyPress(&comma, kComma); });
+        return;
+    }
     RunReportingErrors(this, [&] { KeyPress(event, event->text().front()); });
 }
 
