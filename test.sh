@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the whole suite: a normal build, a build under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a bounded run of the conversion fuzzer.
+# UndefinedBehaviorSanitizer, a bounded run of the conversion fuzzer, and the widget suites
+# of the normal build once more on a real X server with a window manager.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
@@ -23,4 +24,7 @@ build_and_test build
 build_and_test build-asan \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 build_and_test build-fuzz -DSEKVORA_FUZZING=ON -DCMAKE_CXX_COMPILER=clang++
+# The real display: Xvfb with openbox, keys typed through the X keyboard layouts as well.
+SEKVORA_UI_PLATFORM=xcb ./scripts/x-session.sh \
+  ctest --test-dir build --output-on-failure -L ui
 echo "All tests passed."
