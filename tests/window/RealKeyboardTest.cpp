@@ -9,29 +9,38 @@
 #include <QProcess>
 #include <QTest>
 
+#include <optional>
+
 // Keys typed through the X server: key codes go through the keyboard layout and Qt's xcb
 // key handling, as on a desktop, instead of key events that carry a text chosen by the test.
 namespace {
 bool OnXServer() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-// Runs an X client to its end; true when it succeeded.
-bool Run(const QString& program, const QStringList& arguments) {
+// Runs an X client to its end; what it printed, or nothing when it failed.
+std::optional<QString> Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning("%s %s failed", qPrintable(program), qPrintable(arguments.join(' ')));
+        return std::nullopt;
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
 QString CurrentLayout() {
-    QProcess process;
-    process.start(QStringLiteral("setxkbmap"), {QStringLiteral("-query")});
-    process.waitForFinished(30000);
-    for (const QString& line : QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n')) {
+    const QString settings =
+        Run(QStringLiteral("setxkbmap"), {QStringLiteral("-query")}).value_or(QString());
+    for (const QString& line : settings.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("layout:"))) {
             return line.section(QLatin1Char(':'), 1).trimmed();
         }
     }
     return QStringLiteral("us");
+}
+
+bool UseLayout(const QString& layout) {
+    return Run(QStringLiteral("setxkbmap"), {layout}).has_value();
 }
 
 // Notes when a key that nothing in the window reacts to has been released.
@@ -63,11 +72,14 @@ bool PressKeys(const QStringList& keys) {
     marker.Reset();
     const QStringList arguments = QStringList{QStringLiteral("key")} + keys +
                                   QStringList{QString::fromLatin1(MarkerKeyWatcher::kKeysym)};
-    if (Run(QStringLiteral("xdotool"), arguments) && QTest::qWaitFor([] { return marker.Seen(); })) {
-        return true;
+    if (!Run(QStringLiteral("xdotool"), arguments)) {
+        return false;
     }
-    qWarning("the keys %s did not arrive", qPrintable(keys.join(' ')));
-    return false;
+    if (!QTest::qWaitFor([] { return marker.Seen(); })) {
+        qWarning("the keys %s did not arrive", qPrintable(keys.join(' ')));
+        return false;
+    }
+    return true;
 }
 
 QString FocusedName() { return ui::Focused() ? ui::Focused()->objectName() : QString(); }
@@ -88,8 +100,6 @@ private Q_SLOTS:
     void editingShortcuts();
 
 private:
-    void UseLayout(const QString& layout);
-
     QString m_startLayout;
     std::unique_ptr<TFormMain> m_window;
 };
@@ -106,12 +116,8 @@ void RealKeyboardTest::init() { m_window = StartWindow(); }
 
 void RealKeyboardTest::cleanupTestCase() {
     if (OnXServer()) {
-        UseLayout(m_startLayout);
+        QVERIFY(UseLayout(m_startLayout));
     }
-}
-
-void RealKeyboardTest::UseLayout(const QString& layout) {
-    QVERIFY(Run(QStringLiteral("setxkbmap"), {layout}));
 }
 
 void RealKeyboardTest::numpadAndWalk_data() {
@@ -122,7 +128,7 @@ void RealKeyboardTest::numpadAndWalk_data() {
 
 void RealKeyboardTest::numpadAndWalk() {
     QFETCH(QString, layout);
-    UseLayout(layout);
+    QVERIFY(UseLayout(layout));
     QCOMPARE(FocusedName(), QStringLiteral("CHBWife"));
     QVERIFY(PressKeys({"Return"}));
     QCOMPARE(FocusedName(), QStringLiteral("ECountKids"));
@@ -171,7 +177,7 @@ void RealKeyboardTest::editingShortcuts() {
     QFETCH(QStringList, keys);
     QFETCH(QString, text);
     QFETCH(QString, clipboard);
-    UseLayout(QStringLiteral("cz"));
+    QVERIFY(UseLayout(QStringLiteral("cz")));
     QVERIFY(PressKeys({"Tab", "Tab", "Tab"}));
     QCOMPARE(FocusedName(), QStringLiteral("ENetEarnings"));
     QVERIFY(PressKeys({"KP_1", "KP_2", "KP_3"}));
