@@ -64,6 +64,27 @@ void Retype(const QString& text) {
     ui::Press(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
     ui::Type(text);
 }
+// Opens the focused field's context menu from the keyboard and triggers the action whose text
+// (Qt's untranslated one) begins with `name`.
+bool TriggerMenuAction(const QString& name) {
+    QWidget* field = ui::Focused();
+    QContextMenuEvent menuRequest(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &menuRequest);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+        return false;
+    }
+    const QList<QAction*> actions = menu->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(), [&](QAction* action) {
+        return action->text().startsWith(name);
+    });
+    if (found != actions.end()) {
+        (*found)->trigger();
+    }
+    menu->close();
+    return found != actions.end();
+}
 } // namespace
 
 class ControlsTest : public QObject {
@@ -86,6 +107,8 @@ private Q_SLOTS:
     void enterInReadOnlyFieldStillMovesOn();
     void lengthLimitBindsTyping();
     void lengthLimitBindsPasting();
+    void menuActionsEdit_data();
+    void menuActionsEdit();
     void valueIsTakenOnlyAtEntryExitAndEnter();
     void failedConversionShowsTheErrorBoxOnce();
     void failedConversionAtEnterKeepsTheFocus();
@@ -245,19 +268,32 @@ void ControlsTest::lengthLimitBindsPasting() {
     QCOMPARE(m_window->small->text(), QStringLiteral("ab12"));
 
     ui::Press(Qt::Key_End);
-    QContextMenuEvent menuRequest(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                  m_window->small->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(m_window->small, &menuRequest);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu);
-    const QList<QAction*> actions = menu->actions();
-    const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
-        return action->text().startsWith(QStringLiteral("&Paste"));
-    });
-    QVERIFY(paste != actions.end());
-    (*paste)->trigger();
-    menu->close();
+    QVERIFY(TriggerMenuAction(QStringLiteral("&Paste")));
     QCOMPARE(m_window->small->text(), QStringLiteral("ab12"));
+}
+
+// The menu's actions edit as Qt's own do, whatever shortcut the menu shows beside them.
+void ControlsTest::menuActionsEdit_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipboard");
+    QTest::newRow("cut") << "Cu&t" << "1" << "23";
+    QTest::newRow("copy") << "&Copy" << "123" << "23";
+    QTest::newRow("paste") << "&Paste" << "19" << "9";
+    QTest::newRow("delete") << "Delete" << "1" << "9";
+}
+
+void ControlsTest::menuActionsEdit() {
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboard);
+    Retype(QStringLiteral("123"));
+    ui::Press(Qt::Key_Left, Qt::ShiftModifier);
+    ui::Press(Qt::Key_Left, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+    QVERIFY(TriggerMenuAction(action));
+    QCOMPARE(m_window->amount->text(), text);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
 }
 
 void ControlsTest::valueIsTakenOnlyAtEntryExitAndEnter() {
