@@ -1,7 +1,6 @@
 // One recalculation pass of the real window, as the window's bindings run it.
 #include "DRVMain.h"
 
-#include <QApplication>
 #include <QCheckBox>
 
 #include <benchmark/benchmark.h>
@@ -65,12 +64,3 @@ void PassWithEveryResultChanged(benchmark::State& state) {
 
 BENCHMARK(PassWithNothingChanged);
 BENCHMARK(PassWithEveryResultChanged);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

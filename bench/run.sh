@@ -8,11 +8,12 @@ command -v /usr/bin/time >/dev/null || {
   if [ "$(id -u)" -eq 0 ]; then apt-get install -y -qq time; else sudo apt-get install -y -qq time; fi
 }
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench -j "$(nproc)" --target calculation_bench pass_bench startup_sekvora startup_bare
+cmake --build build-bench -j "$(nproc)" --target calculation_bench pass_bench textfit_bench startup_sekvora startup_bare
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} LC_ALL=cs_CZ.UTF-8
 
 ./build-bench/bench/calculation_bench
 ./build-bench/bench/pass_bench
+./build-bench/bench/textfit_bench
 
 runs=${RUNS:-20}
 declare -A total_us peak_kb

@@ -98,20 +98,31 @@ void TNumberEdit::setAlignment(Qt::Alignment alignment) {
     FormatText();
 }
 
-void TNumberEdit::FormatText() {
-    std::string formatted;
+QString TNumberEdit::Formatted(Amount value) const {
     if (m_numberType == ntInteger) {
-        const int64_t whole = Round(m_value);
-        m_value = static_cast<Amount>(whole);
-        formatted = conversions::FormatWhole(whole);
-    } else {
-        formatted = conversions::FormatFixed(m_value, m_digits, m_decimals, DecimalSeparator());
+        return QString::fromStdString(conversions::FormatWhole(Round(value)));
     }
-    const QString newText = QString::fromStdString(formatted);
+    return QString::fromStdString(
+        conversions::FormatFixed(value, m_digits, m_decimals, DecimalSeparator()));
+}
+
+void TNumberEdit::FormatText() {
+    if (m_numberType == ntInteger) {
+        m_value = static_cast<Amount>(Round(m_value));
+    }
+    const QString newText = Formatted(m_value);
     // Setting an equal text would still reset the cursor and the selection.
     if (newText != text()) {
         setText(newText);
     }
+}
+
+QString TNumberEdit::LongestText() const {
+    Amount nines = 0;
+    for (ushort digit = 0; digit < m_digits; ++digit) {
+        nines = nines * 10 + 9;
+    }
+    return Formatted(nines);
 }
 
 void TNumberEdit::TakeValueFromText() {

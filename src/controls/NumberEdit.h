@@ -34,6 +34,8 @@ public:
 
     // Rewrites the text from `Value`.
     virtual void FormatText();
+    // The widest text the field can come to show: as many nines as it takes digits, formatted.
+    QString LongestText() const;
 
     void EnterStep() override;
     void ExitStep() override;
@@ -55,6 +57,7 @@ private:
     bool AcceptKey(QChar key, const QString& current) const;
     void KeyPress(QKeyEvent* event, QChar key);
 
+    QString Formatted(Amount value) const;
     template <typename Setting> void ChangeSetting(Setting& stored, Setting setting);
     void TakeValueFromText();
     void InsertWithinLimit(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "Conversions.h"
 #include "Startup.h"
+#include "TextFit.h"
 
 #include <QScreen>
 #include <QStyle>
@@ -25,6 +26,7 @@ int32_t CountOf(const TNumberEdit& field) {
 TFormMain::TFormMain(QWidget* parent) : QWidget(parent, kWindowFlags) {
     setupUi(this);
     UseWindowFontSize();
+    FitTexts(*this);
     // Qt would give the first focus to the first focusable control in creation order.
     CHBWife->setFocus();
     CentreOnScreen();
@@ -97,4 +99,12 @@ void TFormMain::UseWindowFontSize() {
 void TFormMain::CentreOnScreen() {
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
+}
+
+// The font is whatever the system had nearest to Tahoma.
+void FitTexts(QWidget& window) {
+    FitCaptions(window);
+    for (TNumberEdit* field : window.findChildren<TNumberEdit*>()) {
+        FitLineEdit(*field, field->LongestText());
+    }
 }

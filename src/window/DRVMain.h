@@ -25,3 +25,7 @@ private:
 
     TCalculate m_calculate;
 };
+
+// Keeps every text of `window` whole in whatever font it got: its captions, and the longest
+// number of each numeric field. The window runs it once, when it is built.
+void FitTexts(QWidget& window);

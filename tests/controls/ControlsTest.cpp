@@ -115,6 +115,8 @@ private Q_SLOTS:
     void integerFieldRoundsItsValue_data();
     void integerFieldRoundsItsValue();
     void formattedTextIsNotRewritten();
+    void longestTextIsTheWidestTypedNumber_data();
+    void longestTextIsTheWidestTypedNumber();
     void settingTheHeldValueKeepsTypedText();
     void clickEntersBeforeItClicks();
     void checkBoxEnterMovesOnAndKeepsState();
@@ -392,6 +394,29 @@ void ControlsTest::formattedTextIsNotRewritten() {
     ui::PressTab();
     QCOMPARE(changes.count(), 1);
     QCOMPARE(m_window->amount->text(), QStringLiteral("8,00"));
+}
+
+void ControlsTest::longestTextIsTheWidestTypedNumber_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("longest");
+    QTest::newRow("amount: 16 digits, 2 decimals") << 0 << "9999999999999999,00";
+    QTest::newRow("count: 2 digits") << 1 << "99";
+    QTest::newRow("4 digits, 2 decimals") << 2 << "9999,00";
+}
+
+// The widest number is the one that fills the field's length limit with nines.
+void ControlsTest::longestTextIsTheWidestTypedNumber() {
+    QFETCH(int, tabs);
+    QFETCH(QString, longest);
+    for (int tab = 0; tab < tabs; ++tab) {
+        ui::PressTab();
+    }
+    auto* field = qobject_cast<TNumberEdit*>(ui::Focused());
+    QVERIFY(field);
+    Retype(QString(20, QLatin1Char('9')));
+    ui::PressTab();
+    QCOMPARE(field->text(), longest);
+    QCOMPARE(field->LongestText(), longest);
 }
 
 void ControlsTest::settingTheHeldValueKeepsTypedText() {

@@ -1,4 +1,5 @@
 #include "DRVMain.h"
+#include "ShownText.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -273,14 +274,69 @@ void CollectNames(const Row (&rows)[N], QSet<QString>& names) {
     }
 }
 
+// Qt's own helper widgets (a combo box's editor and list) carry no name or a qt_ one.
+bool IsComponent(const QWidget* widget) {
+    const QString name = widget->objectName();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+}
+
 bool IsField(const QWidget* widget) {
     return widget->inherits("TNumberEdit") || widget->inherits("TRvComboBox") ||
            widget->inherits("TRvCheckBox");
 }
 
+// Without the Tahoma-compatible font Qt falls back to the system sans.
+bool UsesFallbackFont() { return qEnvironmentVariableIsSet("SEKVORA_FALLBACK_FONT"); }
+
 QString ScreenshotName(const QWidget& window) {
     const int dpi = qRound(96 * window.devicePixelRatioF());
-    return QStringLiteral("window-%1dpi.png").arg(dpi);
+    const QString font = UsesFallbackFont() ? QStringLiteral("fallback-") : QString();
+    return QStringLiteral("window-%1%2dpi.png").arg(font).arg(dpi);
+}
+
+// What each kind of control must show whole.
+enum class Shown { LabelText, GroupTitle, ComboText, CheckText, LongestNumber };
+
+// The widest text a field can come to show: all its digits nines, then its decimals after the
+// Czech decimal comma.
+QString LongestNumber(const TNumberEdit& field) {
+    QString text(field.digits(), QLatin1Char('9'));
+    if (field.numberType() == TNumberEdit::ntReal) {
+        text += QLatin1Char(',') + QString(field.decimals(), QLatin1Char('0'));
+    }
+    return text;
+}
+
+ShownText InRoom(const QWidget& widget, Shown shown) {
+    switch (shown) {
+    case Shown::LabelText:
+        return InLabel(static_cast<const QLabel&>(widget));
+    case Shown::GroupTitle:
+        return InGroupTitle(static_cast<const QGroupBox&>(widget));
+    case Shown::ComboText: {
+        const auto& combo = static_cast<const QComboBox&>(widget);
+        return InLineEdit(*combo.lineEdit(), combo.currentText());
+    }
+    case Shown::CheckText:
+        return InCheckBox(static_cast<const QCheckBox&>(widget));
+    case Shown::LongestNumber: {
+        const auto& field = static_cast<const TNumberEdit&>(widget);
+        return InLineEdit(field, LongestNumber(field));
+    }
+    }
+    return {};
+}
+
+// The widget that draws the text: a combo box draws it in its editor.
+const QWidget& Drawing(const QWidget& widget) {
+    const auto* combo = qobject_cast<const QComboBox*>(&widget);
+    return combo ? *combo->lineEdit() : widget;
+}
+
+template <typename Widget> void AddShownRows(const QWidget& window, Shown shown) {
+    for (const Widget* widget : window.findChildren<Widget*>()) {
+        QTest::newRow(qPrintable(widget->objectName())) << widget->objectName() << int(shown);
+    }
 }
 } // namespace
 
@@ -306,6 +362,7 @@ private Q_SLOTS:
     void windowFont();
     void captionFits_data();
     void captionFits();
+    void ownFontOnlyWhereNeeded();
     void noLabelOverlapsAField_data();
     void noLabelOverlapsAField();
     void centredWhenShown();
@@ -343,12 +400,10 @@ void LayoutTest::everyComponentIsListed() {
     CollectNames(kChecks, listed);
     QCOMPARE(listed.size(), 67);
 
-    // Qt's own helper widgets (a combo box's editor and list) carry no name or a qt_ one.
     QSet<QString> named;
     for (const QWidget* widget : m_window.findChildren<QWidget*>()) {
-        const QString name = widget->objectName();
-        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) {
-            named.insert(name);
+        if (IsComponent(widget)) {
+            named.insert(widget->objectName());
         }
     }
     QCOMPARE(named, listed);
@@ -505,29 +560,71 @@ void LayoutTest::windowSettings() {
 void LayoutTest::windowFont() {
     const QFont font = m_window.font();
     QCOMPARE(font.pixelSize(), 11);
-    // The caption checks below hold for the Tahoma-compatible font of fonts-wine.
-    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Tahoma"));
+    // The caption checks below run once with the Tahoma-compatible font of fonts-wine and once
+    // with whatever Qt falls back to.
+    const QString family = QFontInfo(font).family();
+    if (UsesFallbackFont()) {
+        QVERIFY2(family != QStringLiteral("Tahoma"), qPrintable(family));
+    } else {
+        QCOMPARE(family, QStringLiteral("Tahoma"));
+    }
 }
 
 void LayoutTest::captionFits_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("shown");
+    AddShownRows<QLabel>(m_window, Shown::LabelText);
+    AddShownRows<QGroupBox>(m_window, Shown::GroupTitle);
+    AddShownRows<QComboBox>(m_window, Shown::ComboText);
+    AddShownRows<QCheckBox>(m_window, Shown::CheckText);
+    AddShownRows<TNumberEdit>(m_window, Shown::LongestNumber);
+}
+
+void LayoutTest::captionFits() {
+    QFETCH(QString, name);
+    QFETCH(int, shown);
+    const auto* widget = m_window.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    const ShownText text = InRoom(*widget, Shown(shown));
+    // Label13 is the one control without a text.
+    QVERIFY(!text.text.isEmpty() || name == QStringLiteral("Label13"));
+    QVERIFY2(text.FitsIn(text.font), qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3 px")
+                                                    .arg(text.text)
+                                                    .arg(text.Width())
+                                                    .arg(text.room)));
+    // A text narrowed to fit is narrowed no more than it needs.
+    if (text.font.stretch() != m_window.font().stretch()) {
+        QFont wider = text.font;
+        wider.setStretch(text.font.stretch() + 1);
+        QVERIFY(!text.FitsIn(wider));
+    }
+}
+
+// Only a text that does not fit is drawn in a font other than the window's: the same, condensed.
+// (Qt's helper widgets, such as a combo box's list, are left to Qt.)
+void LayoutTest::ownFontOnlyWhereNeeded() {
+    const QFont windowFont = m_window.font();
+    for (const QWidget* component : m_window.findChildren<QWidget*>()) {
+        if (!IsComponent(component)) {
+            continue;
+        }
+        QFont font = Drawing(*component).font();
+        if (font == windowFont) {
+            continue;
+        }
+        QVERIFY2(UsesFallbackFont(), qPrintable(component->objectName()));
+        QVERIFY(font.stretch() >= QFont::Condensed && font.stretch() < QFont::Unstretched);
+        font.setStretch(windowFont.stretch());
+        QCOMPARE(font, windowFont);
+    }
+}
+
+void LayoutTest::noLabelOverlapsAField_data() {
     QTest::addColumn<QString>("name");
     for (const QLabel* label : m_window.findChildren<QLabel*>()) {
         QTest::newRow(qPrintable(label->objectName())) << label->objectName();
     }
 }
-
-void LayoutTest::captionFits() {
-    QFETCH(QString, name);
-    const auto* label = m_window.findChild<QLabel*>(name);
-    QVERIFY(label);
-    const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
-    QVERIFY2(textWidth <= label->contentsRect().width(),
-             qPrintable(QStringLiteral("text %1 px in %2 px")
-                            .arg(textWidth)
-                            .arg(label->contentsRect().width())));
-}
-
-void LayoutTest::noLabelOverlapsAField_data() { captionFits_data(); }
 
 void LayoutTest::noLabelOverlapsAField() {
     QFETCH(QString, name);
@@ -563,7 +660,9 @@ void LayoutTest::screenshot() {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    LoadWindowFont();
+    if (!UsesFallbackFont()) {
+        LoadWindowFont();
+    }
     LayoutTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,0 +1,86 @@
+#include "TextFit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+
+namespace {
+// Narrower than this the letters crowd each other; a text that needs more stays at it.
+constexpr int kNarrowestStretch = QFont::Condensed;
+// QLineEdit keeps its text this far inside its contents on either side...
+constexpr int kLineEditTextMargin = 2;
+// ...and scrolls it once the text and its cursor need more room.
+constexpr int kCursorWidth = 1;
+
+int TextWidth(const QFont& font, const QString& text) {
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+// `extra` is what the control draws beside the text on the same line.
+void FitFont(QWidget& widget, const QString& text, int room, int extra = 0) {
+    QFont font = widget.font();
+    if (TextWidth(font, text) + extra <= room) {
+        return;
+    }
+    int stretch = QFont::Unstretched;
+    do {
+        font.setStretch(--stretch);
+    } while (stretch > kNarrowestStretch && TextWidth(font, text) + extra > room);
+    widget.setFont(font);
+}
+
+int CaptionRoom(const QCheckBox& box) {
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.text = box.text();
+    return box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box).width();
+}
+
+// The room within `rect`, where the line edit is or is going to be.
+int TextRoom(const QLineEdit& edit, const QRect& rect) {
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = rect;
+    option.lineWidth = edit.hasFrame()
+                           ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit)
+                           : 0;
+    const QRect contents =
+        edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    return contents.marginsRemoved(edit.textMargins()).width() - 2 * kLineEditTextMargin;
+}
+
+// A combo box places its editor only once it has received its size, which a window not yet
+// shown has not sent: take the editor's place from the style.
+int EditorRoom(const QComboBox& combo, const QLineEdit& editor) {
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = true;
+    option.frame = combo.hasFrame();
+    return TextRoom(editor, combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, &combo));
+}
+} // namespace
+
+void FitCaptions(QWidget& window) {
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        FitFont(*label, label->text(), label->contentsRect().width());
+    }
+    for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
+        FitFont(*box, box->text(), CaptionRoom(*box));
+    }
+    for (QComboBox* combo : window.findChildren<QComboBox*>()) {
+        if (QLineEdit* editor = combo->lineEdit()) {
+            FitFont(*editor, combo->currentText(), EditorRoom(*combo, *editor), kCursorWidth);
+        }
+    }
+}
+
+void FitLineEdit(QLineEdit& edit, const QString& longest) {
+    FitFont(edit, longest, TextRoom(edit, edit.rect()), kCursorWidth);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+// A text as a control draws it: in which font, and how much room the control gives it by Qt's
+// own rules of drawing that kind of control. A text wider than its room is cut off.
+struct ShownText {
+    QString text;
+    QFont font;
+    // What the control draws on the same line beside the text.
+    int besides = 0;
+    int room = 0;
+
+    int WidthIn(const QFont& inFont) const;
+    int Width() const { return WidthIn(font); }
+    bool FitsIn(const QFont& inFont) const { return WidthIn(inFont) <= room; }
+};
+
+ShownText InLabel(const QLabel& label);
+ShownText InCheckBox(const QCheckBox& box);
+ShownText InGroupTitle(const QGroupBox& box);
+// `text` as the line edit would show it.
+ShownText InLineEdit(const QLineEdit& edit, const QString& text);
