@@ -12,6 +12,7 @@ packages=(
   locales
   desktop-file-utils appstream dpkg-dev
   xvfb openbox x11-utils x11-xkb-utils xdotool
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 
 as_root() {

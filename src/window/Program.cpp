@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "Accessibility.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -14,4 +15,5 @@ void SetUpApplication(QApplication& application) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/sekvora/sekvora.png")));
     LoadWindowFont();
     InstallPlatformTranslations(application);
+    InstallAccessibility();
 }
