@@ -21,7 +21,8 @@ build_and_test() {
 }
 
 build_and_test build
-build_and_test build-asan \
+# The differential test's operations are ten times fewer under the sanitizers.
+SEKVORA_DIFFERENTIAL_DIVISOR=10 build_and_test build-asan \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 build_and_test build-fuzz -DSEKVORA_FUZZING=ON -DCMAKE_CXX_COMPILER=clang++
 # The real display: Xvfb with openbox, keys typed through the X keyboard layouts as well.

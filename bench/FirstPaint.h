@@ -5,8 +5,14 @@
 #include <QObject>
 #include <QTimer>
 
-// Ends the event loop once the watched window has painted for the first time, so that a
-// process's run time is its start-up to the first painted window.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+// Once the watched window has painted its first frame, prints the microseconds since the
+// launch and ends the event loop. The launcher gives its launch time in SEKVORA_LAUNCH_NS
+// (nanoseconds of the realtime clock, as `date +%s%N` shows it), so that what the process does
+// after the first frame, such as shutting down fontconfig, is not counted.
 class QuitAfterFirstPaint : public QObject {
 public:
     explicit QuitAfterFirstPaint(QObject* window) { window->installEventFilter(this); }
@@ -15,8 +21,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // Runs once the paint event, and the frame it draws, are done.
+            QTimer::singleShot(0, qApp, [] {
+                PrintMicrosecondsSinceLaunch();
+                QCoreApplication::quit();
+            });
         }
         return false;
+    }
+
+private:
+    static void PrintMicrosecondsSinceLaunch() {
+        const char* launch = std::getenv("SEKVORA_LAUNCH_NS");
+        if (launch == nullptr) {
+            return;
+        }
+        const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+        std::printf("%lld\n", static_cast<long long>((now - std::atoll(launch)) / 1000));
     }
 };

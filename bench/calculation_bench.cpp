@@ -1,3 +1,4 @@
+#include "AmountTestValues.h"
 #include "DRVCalculate.h"
 
 #include <benchmark/benchmark.h>
@@ -18,23 +19,31 @@ struct WindowInputs {
 };
 
 // Varied inputs, so that no pass can be folded into the previous one.
-constexpr std::array<WindowInputs, 8> kInputs = {{
+const std::array<WindowInputs, 8> kInputs = {{
     {25000, false, 0, 0, 0, 0},
-    {31250.5L, true, 2, 0, 12000, 48000},
-    {18999.99L, false, 1, 1, 0, 150000},
+    {Amount(31250.5), true, 2, 0, 12000, 48000},
+    {Decimal(1899999, 2), false, 1, 1, 0, 150000},
     {64000, true, 3, 2, 50000, 0},
     {9000, false, 0, 0, 3000, 3000},
     {120000, true, 4, 1, 200000, 900000},
-    {42017.42L, true, 0, 0, 7000, 100},
-    {27500.5L, false, 2, 0, 0, 27500},
+    {Decimal(4201742, 2), true, 0, 0, 7000, 100},
+    {Amount(27500.5), false, 2, 0, 0, 27500},
 }};
 
+#define SEKVORA_STRING(name) #name
+#define SEKVORA_NAME_OF(name) SEKVORA_STRING(name)
+
 void WholePass(benchmark::State& state) {
+    // A copy whose address escapes, re-read after every pass: the optimiser can fold none of
+    // the fixed inputs into the calculation, not even at link time.
+    auto inputs = kInputs;
+    benchmark::DoNotOptimize(inputs.data());
     TCalculate calculate;
     std::size_t next = 0;
     for (auto _ : state) {
-        const WindowInputs& in = kInputs[next];
-        next = (next + 1) % kInputs.size();
+        benchmark::ClobberMemory();
+        const WindowInputs& in = inputs[next];
+        next = (next + 1) % inputs.size();
         calculate.SetSubsistence(3126);
         calculate.SetNetEarnings(in.netEarnings);
         calculate.SetSpendingOnLiving(2, 1, 0);
@@ -46,12 +55,12 @@ void WholePass(benchmark::State& state) {
         calculate.CalculateClaims();
         calculate.SetClaimAmounts(in.priorityTotal, in.otherTotal);
         benchmark::DoNotOptimize(calculate.GetNetEarningsTakeHome());
-        benchmark::ClobberMemory();
     }
 }
 
 } // namespace
 
-BENCHMARK(WholePass);
+// Named after the backend: WholePass/x87_backend or WholePass/soft_backend.
+BENCHMARK(WholePass)->Name("WholePass/" SEKVORA_NAME_OF(SEKVORA_BACKEND));
 
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   qt6-translations-l10n qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
+  libmpfr-dev
   fonts-wine fonts-dejavu-core
   locales
   desktop-file-utils appstream dpkg-dev

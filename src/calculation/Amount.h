@@ -1,21 +1,35 @@
 #pragma once
 
-#include <cmath>
+// Every money value: x87 extended precision (64-bit significand, 15-bit exponent), each
+// operation rounded once to nearest with ties to even. Where `long double` is that format the
+// hardware computes it; elsewhere (and on request) the software backend does, bit for bit alike.
+// Code above this header uses only Amount's operations, so that it builds on both.
+
+#include "AmountBits.h"
+
 #include <cstdint>
 #include <limits>
+#include <string>
 
-// Every money value: x87 extended precision, rounded to nearest with ties to even.
-using Amount = long double;
-static_assert(std::numeric_limits<Amount>::digits == 64,
-              "Amount must be the x87 extended format (64-bit significand)");
+#if SEKVORA_SOFT_AMOUNT
+#include "SoftAmount.h"
+// Both backends can be linked into one program (the differential test): what depends on the
+// backend lives in a namespace of its own.
+#define SEKVORA_BACKEND soft_backend
+#else
+#include "X87Amount.h"
+#define SEKVORA_BACKEND x87_backend
+#endif
 
 namespace amount_detail {
-constexpr Amount kInt64Limit = 0x1p63L;
+constexpr Amount kInt64Limit = uint64_t{1} << 63;
+// 2^63 - 1/2, the largest Amount below 2^63: all 64 significand bits set, the lowest one a half.
+constexpr Amount kInt64LimitLessHalf = AmountFromBits({amount_bits::kExponentBias + 62, ~uint64_t{0}});
 
 // Out-of-range and NaN inputs saturate so that no conversion is undefined. `upper` is the
 // smallest input that would leave the range.
 inline bool SaturateToInt64(Amount x, Amount upper, int64_t& result) {
-    if (std::isnan(x)) {
+    if (IsNaN(x)) {
         result = 0;
         return true;
     }
@@ -35,10 +49,10 @@ inline bool SaturateToInt64(Amount x, Amount upper, int64_t& result) {
 inline int64_t Round(Amount x) {
     int64_t result = 0;
     // Just below 2^63 the half rounds up to 2^63, which is out of range.
-    if (amount_detail::SaturateToInt64(x, amount_detail::kInt64Limit - 0.5L, result)) {
+    if (amount_detail::SaturateToInt64(x, amount_detail::kInt64LimitLessHalf, result)) {
         return result;
     }
-    return static_cast<int64_t>(std::llrint(x));
+    return amount_detail::NearestInt64(x);
 }
 
 // Drops the fraction, toward zero.
@@ -47,5 +61,14 @@ inline int64_t Trunc(Amount x) {
     if (amount_detail::SaturateToInt64(x, amount_detail::kInt64Limit, result)) {
         return result;
     }
-    return static_cast<int64_t>(std::trunc(x));
+    return amount_detail::TowardZeroInt64(x);
 }
+
+// The first `count` significant decimal digits of a finite, non-negative Amount, rounded to
+// nearest with ties to even, and how many of them come before the decimal point:
+// magnitude ~ 0.digits x 10^wholeDigits. Zero gives `count` zeros and one whole digit.
+struct SignificantDigits {
+    std::string digits;
+    int wholeDigits = 0;
+};
+SignificantDigits SignificantDecimalDigits(Amount magnitude, int count);

@@ -4,10 +4,11 @@
 
 namespace {
 
-// Both thirds are rounded up in the last bit; the results depend on exactly these values.
-constexpr Amount kTwoThirds = 0xAAAAAAAAAAAAAAABp-64L;
-constexpr Amount kOneThird = 0xAAAAAAAAAAAAAAABp-65L;
-constexpr Amount kQuarter = 0.25L;
+// Both thirds are rounded up in the last bit; the results depend on exactly these values, so
+// they are given by their bits: 0xAAAAAAAAAAAAAAAB x 2^-64 and x 2^-65.
+constexpr Amount kTwoThirds = AmountFromBits({amount_bits::kExponentBias - 1, 0xAAAAAAAAAAAAAAAB});
+constexpr Amount kOneThird = AmountFromBits({amount_bits::kExponentBias - 2, 0xAAAAAAAAAAAAAAAB});
+constexpr Amount kQuarter = AmountFromBits({amount_bits::kExponentBias - 2, amount_bits::kIntegerBit});
 constexpr Amount kHundred = 100;
 constexpr Amount kCrown = 1;
 constexpr int64_t kThirds = 3;

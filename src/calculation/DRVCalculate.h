@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+inline namespace SEKVORA_BACKEND {
+
 // One deduction calculation: every input and intermediate amount, worked out in explicit steps
 // that the caller runs in order. Nothing is recomputed implicitly and nothing is reset between
 // passes, so each step reads whatever the earlier steps, or an earlier pass, stored.
@@ -83,3 +85,5 @@ private:
     Amount m_ncfNetEarnings = 0;
     Amount m_netEarningsTakeHome = 0;
 };
+
+} // namespace SEKVORA_BACKEND

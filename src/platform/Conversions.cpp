@@ -1,16 +1,15 @@
 #include "Conversions.h"
 
 #include "ConvertError.h"
+#include "DecimalParser.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <locale.h>
 
 namespace conversions {
+inline namespace SEKVORA_BACKEND {
 namespace {
 
 constexpr int kSignificantDigits = 18;
@@ -25,27 +24,10 @@ struct DecimalDigits {
     int wholeDigits = 0;
 };
 
-// The first 18 significant digits, correctly rounded with ties to even. std::to_chars is
-// exact and never reads the C locale; its text has the form "d.ddddddddddddddddde+xx".
-DecimalDigits SignificantDigits(Amount value) {
-    std::array<char, 64> buffer{};
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                      std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string_view text(buffer.data(), written.ptr);
-    std::string_view exponent = text.substr(text.find('e') + 1);
-    if (exponent.starts_with('+')) {
-        exponent.remove_prefix(1); // from_chars takes no plus sign
-    }
-    int power = 0;
-    std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
-
-    DecimalDigits decimal;
-    decimal.negative = std::signbit(value);
-    decimal.digits = text.front();
-    decimal.digits += text.substr(2, kSignificantDigits - 1);
-    decimal.wholeDigits = power + 1;
-    return decimal;
+// The first 18 significant digits, correctly rounded with ties to even.
+DecimalDigits SignificantDigitsOf(Amount value) {
+    SignificantDigits significant = SignificantDecimalDigits(Abs(value), kSignificantDigits);
+    return {SignBit(value), std::move(significant.digits), significant.wholeDigits};
 }
 
 void IncrementLastDigit(DecimalDigits& decimal) {
@@ -119,7 +101,7 @@ std::string WriteScientific(const DecimalDigits& decimal, int decimals,
 
 // No text of the program yields these, but a Value set by code may hold one.
 std::string NonFiniteText(Amount value) {
-    if (std::isnan(value)) {
+    if (IsNaN(value)) {
         return "NAN";
     }
     return value < 0 ? "-INF" : "INF";
@@ -147,62 +129,64 @@ bool TakePrefix(std::string_view& rest, std::string_view prefix) {
     return true;
 }
 
-std::string_view TakeSign(std::string_view& rest) {
+bool TakeSign(std::string_view& rest, bool& negative) {
     if (rest.starts_with('+') || rest.starts_with('-')) {
-        const std::string_view sign = rest.substr(0, 1);
+        negative = rest.front() == '-';
         rest.remove_prefix(1);
-        return sign;
+        return true;
     }
-    return {};
+    negative = false;
+    return false;
 }
 
-// Appends the digits and the fraction after the separator as "0<whole>.<fraction>0"; the
-// added zeros keep "," and "-," valid for strtold_l. False without a digit or the separator.
-bool TakeMantissa(std::string_view& rest, std::string_view separator, std::string& canonical) {
+// digits x 10^exponent.
+struct DecimalNumber {
+    bool negative = false;
+    std::string digits;
+    int64_t exponent = 0;
+};
+
+// The digits before and after the separator; false without a digit or the separator.
+bool TakeMantissa(std::string_view& rest, std::string_view separator, DecimalNumber& number) {
     const std::string_view whole = TakeWhile(rest, IsDigit);
     const bool hasSeparator = TakePrefix(rest, separator);
-    canonical += '0';
-    canonical += whole;
-    canonical += '.';
-    canonical += TakeWhile(rest, IsDigit);
-    canonical += '0';
+    const std::string_view fraction = TakeWhile(rest, IsDigit);
+    number.digits = whole;
+    number.digits += fraction;
+    number.exponent = -static_cast<int64_t>(fraction.size());
     return !whole.empty() || hasSeparator;
 }
 
-// Appends an exponent, if the text has one, to `canonical`; false when "E" lacks its digits.
-bool TakeExponent(std::string_view& rest, std::string& canonical) {
+// Any power beyond this over- or underflows whatever the digits (a text this long cannot be).
+constexpr int64_t kExponentLimit = int64_t{1} << 48;
+
+// Adds the exponent, if the text has one; false when "E" lacks its digits.
+bool TakeExponent(std::string_view& rest, DecimalNumber& number) {
     if (!TakePrefix(rest, "E") && !TakePrefix(rest, "e")) {
         return true;
     }
-    canonical += 'e';
-    canonical += TakeSign(rest);
+    bool negative = false;
+    TakeSign(rest, negative);
     const std::string_view digits = TakeWhile(rest, IsDigit);
-    canonical += digits;
-    return !digits.empty();
-}
-
-// strtold_l with a "C" locale of our own never sees the global locale. Unlike
-// std::from_chars it also yields the correctly rounded value of a number below the normal
-// range (a subnormal, or zero), so only a number beyond the largest Amount fails.
-std::optional<Amount> CanonicalToAmount(const std::string& canonical) {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    const Amount value = strtold_l(canonical.c_str(), nullptr, cLocale);
-    if (std::isinf(value)) {
-        return std::nullopt;
+    // Saturating while accumulating keeps any number of digits from overflowing.
+    int64_t power = 0;
+    for (const char digit : digits) {
+        power = std::min(power * 10 + (digit - '0'), kExponentLimit);
     }
-    return value;
+    number.exponent += negative ? -power : power;
+    return !digits.empty();
 }
 
 } // namespace
 
 std::string FormatFixed(Amount value, uint16_t digits, uint16_t decimals,
                         std::string_view separator) {
-    if (!std::isfinite(value)) {
+    if (!IsFinite(value)) {
         return NonFiniteText(value);
     }
     const int precision = std::clamp<int>(digits, kMinPrecision, kSignificantDigits);
     const int places = std::min<int>(decimals, kMaxDecimals);
-    DecimalDigits decimal = SignificantDigits(value);
+    DecimalDigits decimal = SignificantDigitsOf(value);
     KeepDigits(decimal, std::min(decimal.wholeDigits + places, precision));
     if (decimal.wholeDigits > precision) {
         return WriteScientific(decimal, places, separator);
@@ -219,15 +203,21 @@ std::string FormatWhole(int64_t value) {
 std::optional<Amount> ParseAmount(std::string_view text, std::string_view separator) {
     std::string_view rest = text;
     TakeWhile(rest, IsBlank);
-    std::string canonical(TakeSign(rest));
-    if (!TakeMantissa(rest, separator, canonical) || !TakeExponent(rest, canonical)) {
+    DecimalNumber number;
+    TakeSign(rest, number.negative);
+    if (!TakeMantissa(rest, separator, number) || !TakeExponent(rest, number)) {
         return std::nullopt;
     }
     TakeWhile(rest, IsBlank);
     if (!rest.empty()) {
         return std::nullopt;
     }
-    return CanonicalToAmount(canonical);
+    const std::optional<AmountBits> bits =
+        DecimalToAmountBits(number.negative, number.digits, number.exponent);
+    if (!bits) {
+        return std::nullopt;
+    }
+    return AmountFromBits(*bits);
 }
 
 Amount TextToAmount(std::string_view text, std::string_view separator) {
@@ -242,7 +232,8 @@ int32_t ParseCount(std::string_view text) {
     constexpr int64_t kMaxMagnitude = int64_t{std::numeric_limits<int32_t>::max()} + 1;
     std::string_view rest = text;
     TakeWhile(rest, IsBlank);
-    const bool negative = TakeSign(rest) == "-";
+    bool negative = false;
+    TakeSign(rest, negative);
     // Saturating while accumulating keeps any number of digits from overflowing.
     int64_t magnitude = 0;
     for (const char digit : TakeWhile(rest, IsDigit)) {
@@ -253,4 +244,5 @@ int32_t ParseCount(std::string_view text) {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
+} // namespace SEKVORA_BACKEND
 } // namespace conversions

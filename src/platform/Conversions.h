@@ -10,6 +10,7 @@
 // Number <-> text conversions. They never read the C library's locale: the decimal
 // separator (UTF-8) is always passed in.
 namespace conversions {
+inline namespace SEKVORA_BACKEND {
 
 // Fixed-point text: at most `digits` significant digits (taken as 2..18) and exactly
 // `decimals` places (at most 18); scientific notation when the whole part is too long.
@@ -30,4 +31,5 @@ Amount TextToAmount(std::string_view text, std::string_view separator);
 // Beyond the 32-bit range the count is clamped.
 int32_t ParseCount(std::string_view text);
 
+} // namespace SEKVORA_BACKEND
 } // namespace conversions

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AmountTestValues.h"
 #include "DRVCalculate.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,13 @@
 #include <limits>
 #include <ostream>
 
+// Per backend, so that the differential test can hold both.
+inline namespace SEKVORA_BACKEND {
+
 // The factors as the calculator must hold them, for working out expected values.
-inline constexpr Amount kTwoThirdsFactor = 0xAAAAAAAAAAAAAAABp-64L;
-inline constexpr Amount kOneThirdFactor = 0xAAAAAAAAAAAAAAABp-65L;
+// The Amounts nearest to two thirds and one third, each rounded up in the last bit.
+inline const Amount kTwoThirdsFactor = Amount(2) / 3;
+inline const Amount kOneThirdFactor = Amount(1) / 3;
 inline constexpr Amount kInfinity = std::numeric_limits<Amount>::infinity();
 inline constexpr Amount kNaN = std::numeric_limits<Amount>::quiet_NaN();
 
@@ -153,10 +158,10 @@ inline constexpr std::array<ResultField, 20> kResultFields = {{
 
 // Bit for bit: the same value with the same sign, or NaN on both sides.
 inline bool SameAmount(Amount a, Amount b) {
-    if (std::isnan(a) || std::isnan(b)) {
-        return std::isnan(a) && std::isnan(b);
+    if (IsNaN(a) || IsNaN(b)) {
+        return IsNaN(a) && IsNaN(b);
     }
-    return a == b && std::signbit(a) == std::signbit(b);
+    return a == b && SignBit(a) == SignBit(b);
 }
 
 inline void ExpectSameResults(const Results& actual, const Results& expected) {
@@ -167,3 +172,5 @@ inline void ExpectSameResults(const Results& actual, const Results& expected) {
             << field.name << ": " << std::hexfloat << a << " instead of " << e;
     }
 }
+
+} // namespace SEKVORA_BACKEND

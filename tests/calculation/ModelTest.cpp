@@ -12,48 +12,50 @@
 
 namespace {
 
-// The calculation re-derived step by step in plain long double arithmetic, in the written order.
+// The calculation re-derived step by step in plain Amount arithmetic, in the written order.
 // It holds for the moderate inputs drawn below, where no conversion saturates.
+const Amount kQuarter = Amount(0.25);
+
 Results Model(const PassInputs& in) {
     Results r;
     r.subsistence = in.subsistence;
     r.spendingOnLiving = ExpectedHousingCost(in.domicile, in.living, in.persons);
     r.subTotal = r.spendingOnLiving + r.subsistence;
     r.deptor = in.household.deptor ? kTwoThirdsFactor * r.subTotal : 0;
-    r.wife = in.household.wife ? r.deptor * 0.25L : 0;
-    r.kids = (r.deptor * 0.25L) * in.household.kids;
-    r.person = (r.deptor * 0.25L) * in.household.persons;
+    r.wife = in.household.wife ? r.deptor * kQuarter : 0;
+    r.kids = (r.deptor * kQuarter) * in.household.kids;
+    r.person = (r.deptor * kQuarter) * in.household.persons;
 
-    long double total = ((r.deptor + r.wife) + r.kids) + r.person;
+    Amount total = ((r.deptor + r.wife) + r.kids) + r.person;
     if (total != 0) {
-        total = static_cast<long double>(std::llrint(total * 100)) / 100;
+        total = static_cast<Amount>(Round(total * 100)) / 100;
     }
-    const long double crowns = std::trunc(total);
+    const auto crowns = static_cast<Amount>(Trunc(total));
     r.nct = total == crowns ? crowns : crowns + 1;
 
     r.subsistenceWithoutNCT = in.netEarnings < r.nct ? 0 : in.netEarnings - r.nct;
     r.fullConfiscate =
         r.subsistenceWithoutNCT < r.subTotal ? 0 : r.subsistenceWithoutNCT - r.subTotal;
-    long double rest = std::min(r.subsistenceWithoutNCT - r.fullConfiscate, r.subTotal);
-    while (rest > 0 && std::llrint(rest) % 3 != 0) {
+    Amount rest = std::min(r.subsistenceWithoutNCT - r.fullConfiscate, r.subTotal);
+    while (rest > 0 && Round(rest) % 3 != 0) {
         rest = rest < 1 ? 0 : rest - 1;
     }
     r.restOfSubsistence = rest;
     r.tretRestOfSubsistence = kOneThirdFactor * rest;
 
-    const long double third = r.tretRestOfSubsistence;
+    const Amount third = r.tretRestOfSubsistence;
     r.priorityClaim = r.fullConfiscate > 0 ? third + r.fullConfiscate : third;
     r.noPriorityClaim = third;
     r.ncfNetEarnings = in.netEarnings - (r.priorityClaim + r.noPriorityClaim);
 
-    const long double leftByPriority = r.priorityClaim - in.priorityTotal;
+    const Amount leftByPriority = r.priorityClaim - in.priorityTotal;
     if (leftByPriority >= 0) {
         r.noPriorityClaim = r.noPriorityClaim + std::min(leftByPriority, r.fullConfiscate);
     }
     r.noPriorityClaimCover = std::min(in.otherTotal, r.noPriorityClaim);
     r.noPriorityClaimRest = in.otherTotal - r.noPriorityClaimCover;
 
-    const long double leftByOther = r.noPriorityClaim - in.otherTotal;
+    const Amount leftByOther = r.noPriorityClaim - in.otherTotal;
     if (leftByOther >= 0) {
         r.priorityClaim = leftByOther + r.priorityClaim;
     }
@@ -70,7 +72,7 @@ Amount RandomAmount(std::mt19937_64& random, int64_t maxCrowns) {
     case 0:
         return static_cast<Amount>(cents / 100);
     case 1:
-        return static_cast<Amount>(cents / 100) + 0.5L;
+        return static_cast<Amount>(cents / 100) + Amount(0.5);
     default:
         return static_cast<Amount>(cents) / 100;
     }
@@ -125,7 +127,7 @@ TEST_F(RandomPassTest, MatchesTheModelBitForBit) {
 
 TEST_F(RandomPassTest, TakeHomeNeverFallsBelowWhatBothSeizableAmountsLeave) {
     // Only the rounding of the sums may put it below, by far less than this.
-    constexpr Amount kTolerance = 1e-9L;
+    const Amount kTolerance = Decimal(1, 9);
     TCalculate calculate;
     for (int draw = 0; draw < kDraws; ++draw) {
         const PassInputs in = RandomPassInputs(m_random);
@@ -155,14 +157,14 @@ TEST_F(RandomPassTest, PassDependsOnlyOnItsOwnInputs) {
 // Zero, signs, halves, the edges of the 64-bit range, the extremes of the format, NaN.
 const std::vector<Amount> kSpecialAmounts = {
     0,
-    -0.0L,
-    0.7L,
-    -1.5L,
-    1e30L,
-    -1e30L,
-    0x1p63L,
-    0x1p63L - 0.5L,
-    -0x1p63L,
+    Amount(-0.0),
+    Decimal(7, 1),
+    Amount(-1.5),
+    Amount(1e30),
+    Amount(-1e30),
+    Amount(0x1p63),
+    Amount(0x1p63) - Amount(0.5),
+    Amount(-0x1p63),
     std::numeric_limits<Amount>::max(),
     std::numeric_limits<Amount>::lowest(),
     std::numeric_limits<Amount>::denorm_min(),

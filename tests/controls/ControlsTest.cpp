@@ -1,3 +1,4 @@
+#include "AmountTestValues.h"
 #include "NumberEdit.h"
 #include "RvCheckBox.h"
 #include "RvComboBox.h"
@@ -210,7 +211,7 @@ void ControlsTest::enterOnEmptyTextIsDiscarded() {
     Retype(QString());
     ui::PressEnter();
     QCOMPARE(ui::Focused(), m_window->amount);
-    QCOMPARE(m_window->amount->value(), 7.0L);
+    QCOMPARE(m_window->amount->value(), Amount(7));
     QVERIFY(boxes.Seen().empty());
 }
 
@@ -219,7 +220,7 @@ void ControlsTest::enterTakesTheValueAndMovesOn() {
     QSignalSpy entered(m_window->count, &TNumberEdit::entered);
     Retype(QStringLiteral("12,5"));
     ui::PressEnter();
-    QCOMPARE(m_window->amount->value(), 12.5L);
+    QCOMPARE(m_window->amount->value(), Amount(12.5));
     QCOMPARE(m_window->amount->text(), QStringLiteral("12,50"));
     QCOMPARE(ui::Focused(), m_window->count);
     QCOMPARE(exited.count(), 1);
@@ -300,13 +301,13 @@ void ControlsTest::menuActionsEdit() {
 
 void ControlsTest::valueIsTakenOnlyAtEntryExitAndEnter() {
     Retype(QStringLiteral("1,234"));
-    QCOMPARE(m_window->amount->value(), 0.0L);
+    QCOMPARE(m_window->amount->value(), Amount(0));
     ui::PressTab();
-    QCOMPARE(m_window->amount->value(), 1.234L);
+    QCOMPARE(m_window->amount->value(), Decimal(1234, 3));
     QCOMPARE(m_window->amount->text(), QStringLiteral("1,23"));
     // Coming back takes the shown, rounded number.
     ui::PressBacktab();
-    QCOMPARE(m_window->amount->value(), 1.23L);
+    QCOMPARE(m_window->amount->value(), Decimal(123, 2));
 }
 
 void ControlsTest::failedConversionShowsTheErrorBoxOnce() {
@@ -323,7 +324,7 @@ void ControlsTest::failedConversionShowsTheErrorBoxOnce() {
     QCOMPARE(box.buttonCount, 1);
     QCOMPARE(exited.count(), 0);
     QCOMPARE(m_window->amount->text(), QString());
-    QCOMPARE(m_window->amount->value(), 5.0L);
+    QCOMPARE(m_window->amount->value(), Amount(5));
     QTRY_COMPARE(ui::Focused(), m_window->count);
 
     QSignalSpy entered(m_window->amount, &TNumberEdit::entered);
@@ -368,13 +369,13 @@ void ControlsTest::integerFieldRoundsItsValue() {
     QFETCH(QString, text);
     QFETCH(QString, realText);
     TNumberEdit* field = m_window->count;
-    field->setValue(value);
+    field->setValue(Amount(value));
     QCOMPARE(field->text(), text);
     QCOMPARE(field->value(), static_cast<Amount>(text.toLongLong()));
 
     // Switching a real field to whole numbers rounds it too; switching back keeps the rounding.
     TNumberEdit* real = m_window->other;
-    real->setValue(value);
+    real->setValue(Amount(value));
     real->setNumberType(TNumberEdit::ntInteger);
     QCOMPARE(real->text(), text);
     real->setNumberType(TNumberEdit::ntReal);
@@ -386,7 +387,7 @@ void ControlsTest::formattedTextIsNotRewritten() {
     QSignalSpy changes(m_window->amount, &QLineEdit::textChanged);
     ui::PressTab();
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(m_window->amount->value(), 8.0L);
+    QCOMPARE(m_window->amount->value(), Amount(8));
 
     ui::PressBacktab();
     Retype(QStringLiteral("8"));

@@ -1,18 +1,24 @@
+#include "AmountTestValues.h"
 #include "Conversions.h"
 #include "ConvertError.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr Amount kLargest = std::numeric_limits<Amount>::max();
 constexpr Amount kSmallestSubnormal = std::numeric_limits<Amount>::denorm_min();
+// The compiler's 1e4932L on the x87 hardware.
+constexpr Amount kTenToThe4932 = AmountFromBits({0x7FFE, 0xD72CB2A95C7EF6CD});
 constexpr int32_t kCountMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kCountMin = std::numeric_limits<int32_t>::min();
 
@@ -30,52 +36,52 @@ struct FormatCase {
 
 // The 18-digit form of each value is noted where it decides the result.
 const FormatCase kFormatCases[] = {
-    {"OneEighthRoundsHalfUp", 0.125L, 16, 2, ",", "0,13"},
-    {"PrecisionBoundsDecimals", 37.0L / 3, 2, 2, ",", "12,00"},
+    {"OneEighthRoundsHalfUp", Amount(0.125), 16, 2, ",", "0,13"},
+    {"PrecisionBoundsDecimals", Amount(37) / 3, 2, 2, ",", "12,00"},
     {"Subsistence", 3126, 16, 2, ",", "3126,00"},
     {"Zero", 0, 16, 2, ",", "0,00"},
-    {"NegativeZeroHasNoSign", -0.0L, 16, 2, ",", "0,00"},
-    {"NegativeRoundingToZeroHasNoSign", -0.001L, 16, 2, ",", "0,00"},
-    {"NegativeHalfCentRoundsAway", -0.005L, 16, 2, ",", "-0,01"},
-    {"FirstDroppedPlaceBeyondDigitsIsZero", 0.0009L, 16, 2, ",", "0,00"},
-    {"Negative", -1234.5L, 16, 2, ",", "-1234,50"},
-    // 9.995L is 9.99500000000000000 at 18 digits; the double 9.995 is 9.99499999999999922.
-    {"CarryAddsDigitInFront", 9.995L, 16, 2, ",", "10,00"},
-    {"DoubleBelowHalfRoundsDown", 9.995, 16, 2, ",", "9,99"},
-    {"NoDecimalsNoSeparator", 2.5L, 16, 0, ",", "3"},
-    {"NoDecimalsBelowHalf", 0.4L, 16, 0, ",", "0"},
-    {"NoDecimalsNegativeHalf", -0.5L, 16, 0, ",", "-1"},
-    {"DecimalsCappedAtEighteen", 0.1L, 18, 30, ",", "0,100000000000000000"},
-    {"ThirdWithEighteenDigits", 1.0L / 3, 18, 20, ",", "0,333333333333333333"},
-    {"PrecisionPadsWithZeros", 1234.5678L, 6, 4, ",", "1234,5700"},
-    {"PrecisionPadsSmallNumber", 0.000123456789L, 3, 10, ",", "0,0001230000"},
-    {"DefaultDigitsCutLongNumber", 123456789012345.67L, 16, 2, ",", "123456789012345,70"},
-    {"EighteenDigitsKeepLongNumber", 123456789012345.67L, 18, 2, ",", "123456789012345,67"},
-    {"DigitsOneTakenAsTwo", 12.5L, 1, 2, ",", "13,00"},
+    {"NegativeZeroHasNoSign", Amount(-0.0), 16, 2, ",", "0,00"},
+    {"NegativeRoundingToZeroHasNoSign", Decimal(-1, 3), 16, 2, ",", "0,00"},
+    {"NegativeHalfCentRoundsAway", Decimal(-5, 3), 16, 2, ",", "-0,01"},
+    {"FirstDroppedPlaceBeyondDigitsIsZero", Decimal(9, 4), 16, 2, ",", "0,00"},
+    {"Negative", Amount(-1234.5), 16, 2, ",", "-1234,50"},
+    // The Amount nearest 9.995 is 9.99500000000000000 at 18 digits; the double is 9.99499999999999922.
+    {"CarryAddsDigitInFront", Decimal(9995, 3), 16, 2, ",", "10,00"},
+    {"DoubleBelowHalfRoundsDown", Amount(9.995), 16, 2, ",", "9,99"},
+    {"NoDecimalsNoSeparator", Amount(2.5), 16, 0, ",", "3"},
+    {"NoDecimalsBelowHalf", Decimal(4, 1), 16, 0, ",", "0"},
+    {"NoDecimalsNegativeHalf", Amount(-0.5), 16, 0, ",", "-1"},
+    {"DecimalsCappedAtEighteen", Decimal(1, 1), 18, 30, ",", "0,100000000000000000"},
+    {"ThirdWithEighteenDigits", Amount(1) / 3, 18, 20, ",", "0,333333333333333333"},
+    {"PrecisionPadsWithZeros", Decimal(12345678, 4), 6, 4, ",", "1234,5700"},
+    {"PrecisionPadsSmallNumber", Decimal(123456789, 12), 3, 10, ",", "0,0001230000"},
+    {"DefaultDigitsCutLongNumber", Decimal(12345678901234567, 2), 16, 2, ",", "123456789012345,70"},
+    {"EighteenDigitsKeepLongNumber", Decimal(12345678901234567, 2), 18, 2, ",", "123456789012345,67"},
+    {"DigitsOneTakenAsTwo", Amount(12.5), 1, 2, ",", "13,00"},
     {"DigitsZeroTakenAsTwo", 123, 0, 2, ",", "1,2E02"},
     // 1234567890123456789 is 1.23456789012345679E18 at 18 digits.
-    {"DigitsAboveEighteenTakenAsEighteen", 1234567890123456789.0L, 20, 2, ",",
+    {"DigitsAboveEighteenTakenAsEighteen", Amount(int64_t{1234567890123456789}), 20, 2, ",",
      "1,23456789012345679E18"},
-    {"TieAtEighteenDigitsToEvenDown", 1000000000000000005.0L, 18, 2, ",", "1E18"},
-    {"TieAtEighteenDigitsToEvenUp", 1000000000000000015.0L, 18, 2, ",", "1,00000000000000002E18"},
-    {"TieInFractionToEven", 123456789012345678.5L, 18, 2, ",", "123456789012345678,00"},
-    {"ScientificWholePartTooLong", 1e20L, 16, 2, ",", "1E20"},
-    {"ScientificPowerPaddedToDecimals", 1e5L, 4, 2, ",", "1E05"},
-    {"ScientificPowerPaddedToFour", 1e5L, 4, 4, ",", "1E0005"},
-    {"ScientificPowerUnpaddedAboveFour", 1e5L, 4, 5, ",", "1E5"},
-    {"ScientificNoDecimals", 1e5L, 4, 0, ",", "1E5"},
+    {"TieAtEighteenDigitsToEvenDown", Amount(int64_t{1000000000000000005}), 18, 2, ",", "1E18"},
+    {"TieAtEighteenDigitsToEvenUp", Amount(int64_t{1000000000000000015}), 18, 2, ",", "1,00000000000000002E18"},
+    {"TieInFractionToEven", Decimal(1234567890123456785, 1), 18, 2, ",", "123456789012345678,00"},
+    {"ScientificWholePartTooLong", Amount(1e20), 16, 2, ",", "1E20"},
+    {"ScientificPowerPaddedToDecimals", Amount(100000), 4, 2, ",", "1E05"},
+    {"ScientificPowerPaddedToFour", Amount(100000), 4, 4, ",", "1E0005"},
+    {"ScientificPowerUnpaddedAboveFour", Amount(100000), 4, 5, ",", "1E5"},
+    {"ScientificNoDecimals", Amount(100000), 4, 0, ",", "1E5"},
     {"ScientificRoundedMantissa", 123456, 4, 2, ",", "1,235E05"},
-    {"ScientificCarry", 99996000000.0L, 4, 2, ",", "1E11"},
-    {"CarryMakesScientific", 9999.7L, 4, 2, ",", "1E04"},
-    {"ScientificNegative", -2.5e30L, 16, 2, ",", "-2,5E30"},
+    {"ScientificCarry", Amount(int64_t{99996000000}), 4, 2, ",", "1E11"},
+    {"CarryMakesScientific", Decimal(99997, 1), 4, 2, ",", "1E04"},
+    {"ScientificNegative", Amount(-2.5e30), 16, 2, ",", "-2,5E30"},
     {"LargestAmount", kLargest, 18, 2, ",", "1,18973149535723177E4932"},
     {"LargestAmountTrailingZerosDropped", kLargest, 4, 2, ",", "1,19E4932"},
-    {"SmallestShownPlace", 1e-18L, 18, 18, ",", "0,000000000000000001"},
-    {"HalfOfSmallestPlaceRoundsUp", 5e-19L, 18, 18, ",", "0,000000000000000001"},
-    {"TinyNumber", 1e-30L, 16, 2, ",", "0,00"},
+    {"SmallestShownPlace", Decimal(1, 18), 18, 18, ",", "0,000000000000000001"},
+    {"HalfOfSmallestPlaceRoundsUp", Decimal(5, 19), 18, 18, ",", "0,000000000000000001"},
+    {"TinyNumber", Amount(1e-30), 16, 2, ",", "0,00"},
     {"NegativeSubnormal", -kSmallestSubnormal, 16, 2, ",", "0,00"},
-    {"PointSeparator", 0.125L, 16, 2, ".", "0.13"},
-    {"MultiByteSeparator", 1.5L, 16, 1, kArabicSeparator, "1\u066B5"},
+    {"PointSeparator", Amount(0.125), 16, 2, ".", "0.13"},
+    {"MultiByteSeparator", Amount(1.5), 16, 1, kArabicSeparator, "1\u066B5"},
     {"MultiByteSeparatorScientific", 123456, 4, 2, kArabicSeparator, "1\u066B235E05"},
     {"Infinity", std::numeric_limits<Amount>::infinity(), 16, 2, ",", "INF"},
     {"NegativeInfinity", -std::numeric_limits<Amount>::infinity(), 16, 2, ",", "-INF"},
@@ -124,34 +130,122 @@ const std::string kHalfwayAboveOne =
 const ParseCase kAcceptedCases[] = {
     {"Whole", "3126", ",", 3126},
     {"FormattedText", "3126,00", ",", 3126},
-    {"Fraction", "0,13", ",", 0.13L},
-    {"Negative", "-4,25", ",", -4.25L},
+    {"Fraction", "0,13", ",", Decimal(13, 2)},
+    {"Negative", "-4,25", ",", Amount(-4.25)},
     {"PlusSign", "+4", ",", 4},
-    {"LeadingAndTrailingSpaces", "  12,5 ", ",", 12.5L},
+    {"LeadingAndTrailingSpaces", "  12,5 ", ",", Amount(12.5)},
     {"ControlCharactersAreBlanks", "\t7\r\n", ",", 7},
-    {"LeadingZeros", "0001,2500", ",", 1.25L},
+    {"LeadingZeros", "0001,2500", ",", Amount(1.25)},
     {"LoneSeparator", ",", ",", 0},
     {"SignAndSeparator", "-,", ",", 0},
     {"WholeAndSeparator", "5,", ",", 5},
-    {"SeparatorAndFraction", ",5", ",", 0.5L},
-    {"Exponent", "1E5", ",", 1e5L},
-    {"LowerCaseExponent", "1e5", ",", 1e5L},
-    {"NegativeExponent", "2,5E-3", ",", 0.0025L},
+    {"SeparatorAndFraction", ",5", ",", Amount(0.5)},
+    {"Exponent", "1E5", ",", Amount(100000)},
+    {"LowerCaseExponent", "1e5", ",", Amount(100000)},
+    {"NegativeExponent", "2,5E-3", ",", Decimal(25, 4)},
     {"PlusExponent", "1E+2", ",", 100},
     {"SeparatorThenExponent", "5,E1", ",", 50},
     {"FractionThenExponent", ",5E1", ",", 5},
     {"ExponentThenBlanks", "1E2  ", ",", 100},
-    {"CorrectlyRoundedTenth", "0,1", ",", 0.1L},
+    {"CorrectlyRoundedTenth", "0,1", ",", Decimal(1, 1)},
     {"HalfwayRoundsToEven", kHalfwayAboveOne, ",", 1},
-    {"AboveHalfwayRoundsUp", kHalfwayAboveOne + "1", ",", 1 + 0x1p-63L},
-    {"NearTheLargest", "1E4932", ",", 1e4932L},
+    {"AboveHalfwayRoundsUp", kHalfwayAboveOne + "1", ",", 1 + Amount(0x1p-63)},
+    {"NearTheLargest", "1E4932", ",", kTenToThe4932},
     {"SubnormalRoundedToNearest", "1E-4950", ",", 3 * kSmallestSubnormal},
     {"UnderflowGivesZero", "1E-5000", ",", 0},
     {"HugeExponentOfZero", "0E99999999999999999999", ",", 0},
-    {"PointSeparator", "1.5", ".", 1.5L},
-    {"MultiByteSeparator", "1\u066B5", kArabicSeparator, 1.5L},
+    {"PointSeparator", "1.5", ".", Amount(1.5)},
+    {"MultiByteSeparator", "1\u066B5", kArabicSeparator, Amount(1.5)},
     {"EmptySeparatorAdmitsWholeNumbers", "15", "", 15},
 };
+
+// The exact decimal digits of start x factor^times, by long multiplication in base 10^9.
+std::string ExactDigits(std::string_view start, uint32_t factor, int times) {
+    constexpr std::size_t kLimbDigits = 9;
+    constexpr uint64_t kBase = 1000000000;
+    std::vector<uint64_t> limbs; // lowest first
+    for (std::size_t end = start.size(); end > 0; end -= std::min(end, kLimbDigits)) {
+        const std::size_t begin = end - std::min(end, kLimbDigits);
+        limbs.push_back(std::stoull(std::string(start.substr(begin, end - begin))));
+    }
+    for (int step = 0; step < times; ++step) {
+        uint64_t carry = 0;
+        for (uint64_t& limb : limbs) {
+            const uint64_t product = limb * factor + carry;
+            limb = product % kBase;
+            carry = product / kBase;
+        }
+        if (carry != 0) {
+            limbs.push_back(carry);
+        }
+    }
+    std::string digits = std::to_string(limbs.back());
+    for (auto limb = limbs.rbegin() + 1; limb != limbs.rend(); ++limb) {
+        const std::string part = std::to_string(*limb);
+        digits += std::string(kLimbDigits - part.size(), '0') + part;
+    }
+    return digits;
+}
+
+// 2^-16446, half the smallest subnormal, is 5^16446 x 10^-16446: 11 496 digits.
+const std::string kHalfSmallestDigits = ExactDigits("1", 5, 16446);
+const std::string kHalfSmallest = kHalfSmallestDigits + "E-16446";
+// Halfway between the largest Amount and 2^16384: (2^65 - 1) x 2^16319, 4 933 digits.
+const std::string kOverflowThreshold = ExactDigits("36893488147419103231", 2, 16319);
+
+struct EdgeCase {
+    const char* name;
+    std::string text;
+    std::optional<Amount> expected;
+};
+
+// Only for a number whose last digit is not 0: 2^65 - 1 has no factor 5.
+std::string BelowByOne(std::string digits) {
+    --digits.back();
+    return digits;
+}
+
+std::vector<EdgeCase> RoundingEdgeCases() {
+    return {
+        {"HalfTheSmallestSubnormalToEvenZero", kHalfSmallest, Amount(0)},
+        {"AboveHalfTheSmallestSubnormal", kHalfSmallestDigits + "1E-16447", kSmallestSubnormal},
+        {"ThreeHalvesOfTheSmallestToEven", ExactDigits("3", 5, 16446) + "E-16446",
+         2 * kSmallestSubnormal},
+        // Past the digits that can matter, only whether one is not zero counts.
+        {"FarDigitAboveHalfCounts", kHalfSmallestDigits + std::string(300, '0') + "1E-16747",
+         kSmallestSubnormal},
+        {"FarZerosLeaveTheTie", kHalfSmallestDigits + std::string(300, '0') + "E-16746", Amount(0)},
+        {"LongWholeNumber", "1" + std::string(12000, '0') + "E-12000", Amount(1)},
+        {"LongFraction", "0," + std::string(12000, '0') + "1E12001", Amount(1)},
+        {"HalfwayToOverflowOverflows", kOverflowThreshold, std::nullopt},
+        {"JustBelowHalfwayToOverflowStays", BelowByOne(kOverflowThreshold), kLargest},
+        {"HugeNegativeExponentIsZero", "1E-99999999999999999999", Amount(0)},
+        {"HugePositiveExponentOverflows", "1E99999999999999999999", std::nullopt},
+    };
+}
+
+TEST(ParseAmountTest, RoundsCorrectlyAtTheEdgesOfTheRange) {
+    for (const EdgeCase& c : RoundingEdgeCases()) {
+        SCOPED_TRACE(c.name);
+        const std::optional<Amount> value = conversions::ParseAmount(c.text, ",");
+        ASSERT_EQ(value.has_value(), c.expected.has_value());
+        if (value) {
+            EXPECT_EQ(AmountToBits(*value), AmountToBits(*c.expected));
+        }
+    }
+}
+
+TEST(ParseAmountTest, NegativeZeroKeepsItsSign) {
+    const std::pair<const char*, bool> cases[] = {
+        {"0", false}, {"-0", true}, {"-,", true}, {"-1E-5000", true}, {"+0,0", false}};
+    for (const auto& [text, negative] : cases) {
+        SCOPED_TRACE(text);
+        const std::optional<Amount> value = conversions::ParseAmount(text, ",");
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(*value, 0);
+        EXPECT_EQ(SignBit(*value), negative);
+    }
+}
 
 TEST(ParseAmountTest, Accepted) {
     for (const ParseCase& c : kAcceptedCases) {
@@ -204,7 +298,7 @@ TEST(ParseAmountTest, Rejected) {
 }
 
 TEST(TextToAmountTest, ReturnsTheParsedNumber) {
-    EXPECT_EQ(conversions::TextToAmount(" 12,5", ","), 12.5L);
+    EXPECT_EQ(conversions::TextToAmount(" 12,5", ","), Amount(12.5));
 }
 
 TEST(TextToAmountTest, FailureNamesTheWholeText) {
