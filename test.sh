@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the whole suite: a normal build, a build under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a bounded run of the conversion fuzzer, and two cross builds:
+# UndefinedBehaviorSanitizer, a bounded run of the conversion fuzzer, the widget suites of the
+# normal build once more on a real X server with a window manager, and two cross builds:
 # aarch64 Linux under qemu and the plain C++ layers for Windows under wine.
 # Usage: test.sh [--native]    (--native leaves out the two cross builds)
 set -euo pipefail
@@ -35,6 +36,9 @@ build_and_test build
 SEKVORA_DIFFERENTIAL_DIVISOR=10 build_and_test build-asan \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 build_and_test build-fuzz -DSEKVORA_FUZZING=ON -DCMAKE_CXX_COMPILER=clang++
+# The real display: Xvfb with openbox, keys typed through the X keyboard layouts as well.
+SEKVORA_UI_PLATFORM=xcb ./scripts/x-session.sh \
+  ctest --test-dir build --output-on-failure -L ui
 if [ "$cross" -eq 1 ]; then
   build_and_test build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake
   build_and_test build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
 
@@ -26,16 +27,40 @@ bool TypesCharacter(const QKeyEvent* event) {
     return !event->text().isEmpty() && event->key() != Qt::Key_Delete;
 }
 
-// Qt names no action of its standard menu: the paste action is known only by the text Qt
-// gives it, before the tab that may precede its shortcut.
-QAction* FindPasteAction(const QMenu* menu) {
-    const QString paste = QLineEdit::tr("&Paste");
-    for (QAction* action : menu->actions()) {
-        if (action->text().section(QLatin1Char('\t'), 0, 0) == paste) {
-            return action;
-        }
+// The keypad's decimal key types "." on most layouts; on the keyboards this field is made for
+// it types the decimal comma, so it counts as a typed comma.
+bool IsKeypadDecimalKey(const QKeyEvent* event) {
+    return event->modifiers().testFlag(Qt::KeypadModifier) &&
+           (event->text() == QLatin1String(".") || event->text() == QLatin1String(","));
+}
+
+// Qt names no action of its standard menu: each is known only by the text Qt gives it,
+// before the tab that may precede its shortcut.
+QString ActionName(const QAction* action) {
+    return action->text().section(QLatin1Char('\t'), 0, 0);
+}
+
+// The keys the field honours for the actions of its menu. The usual Ctrl+letter shortcuts type
+// control characters, which the key filter discards, so the menu shows none of those.
+QKeySequence HonouredShortcut(const QString& actionName) {
+    if (actionName == QLineEdit::tr("Cu&t")) {
+        return QKeySequence(Qt::SHIFT | Qt::Key_Delete);
     }
-    return nullptr;
+    if (actionName == QLineEdit::tr("&Copy")) {
+        return QKeySequence(Qt::CTRL | Qt::Key_Insert);
+    }
+    if (actionName == QLineEdit::tr("&Paste")) {
+        return QKeySequence(Qt::SHIFT | Qt::Key_Insert);
+    }
+    return {};
+}
+
+void ShowHonouredShortcut(QAction* action) {
+    const QString name = ActionName(action);
+    const QKeySequence shortcut = HonouredShortcut(name);
+    action->setText(shortcut.isEmpty()
+                        ? name
+                        : name + QLatin1Char('\t') + shortcut.toString(QKeySequence::NativeText));
 }
 } // namespace
 
@@ -158,6 +183,12 @@ void TNumberEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+    if (IsKeypadDecimalKey(event)) {
+        QKeyEvent comma(event->type(), Qt::Key_Comma, event->modifiers(), QString(kComma),
+                        event->isAutoRepeat(), event->count());
+        RunReportingErrors(this, [&] { KeyPress(&comma, kComma); });
+        return;
+    }
     RunReportingErrors(this, [&] { KeyPress(event, event->text().front()); });
 }
 
@@ -225,9 +256,12 @@ void TNumberEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void TNumberEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
-    if (QAction* paste = FindPasteAction(menu)) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, &TNumberEdit::PasteWithinLimit);
+    for (QAction* action : menu->actions()) {
+        ShowHonouredShortcut(action);
+        if (ActionName(action) == QLineEdit::tr("&Paste")) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, &TNumberEdit::PasteWithinLimit);
+        }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

@@ -81,6 +81,14 @@ void TFormMain::Button1Click() {
     ENetEarningsTakeHome->setValue(calculate.GetNetEarningsTakeHome());
 }
 
+// The style draws the focus frame only once the keyboard has moved the focus, and showing a
+// window forgets that it had; a user who starts typing must see where the keys go from the
+// first paint.
+void TFormMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 // The description can store a font size in points only.
 void TFormMain::UseWindowFontSize() {
     QFont windowFont = font();

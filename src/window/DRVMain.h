@@ -16,6 +16,9 @@ public Q_SLOTS:
     void FormCreate();
     void Button1Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void UseWindowFontSize();
     void CentreOnScreen();

@@ -65,6 +65,27 @@ void Retype(const QString& text) {
     ui::Press(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
     ui::Type(text);
 }
+// Opens the focused field's context menu from the keyboard and triggers the action whose text
+// (Qt's untranslated one) begins with `name`.
+bool TriggerMenuAction(const QString& name) {
+    QWidget* field = ui::Focused();
+    QContextMenuEvent menuRequest(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &menuRequest);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+        return false;
+    }
+    const QList<QAction*> actions = menu->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(), [&](QAction* action) {
+        return action->text().startsWith(name);
+    });
+    if (found != actions.end()) {
+        (*found)->trigger();
+    }
+    menu->close();
+    return found != actions.end();
+}
 } // namespace
 
 class ControlsTest : public QObject {
@@ -87,6 +108,8 @@ private Q_SLOTS:
     void enterInReadOnlyFieldStillMovesOn();
     void lengthLimitBindsTyping();
     void lengthLimitBindsPasting();
+    void menuActionsEdit_data();
+    void menuActionsEdit();
     void valueIsTakenOnlyAtEntryExitAndEnter();
     void failedConversionShowsTheErrorBoxOnce();
     void failedConversionAtEnterKeepsTheFocus();
@@ -111,28 +134,48 @@ void ControlsTest::keyFilter_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("character");
     QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("control");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("expected");
     const int none = Qt::Key_unknown;
+    const int plain = Qt::NoModifier;
+    const int control = Qt::ControlModifier;
+    const int keypad = Qt::KeypadModifier;
 
-    QTest::newRow("digit") << false << "12" << "3" << none << false << "123";
-    QTest::newRow("comma after digits") << false << "12" << "," << none << false << "12,";
-    QTest::newRow("comma into empty") << false << "" << "," << none << false << "";
-    QTest::newRow("second comma") << false << "1,5" << "," << none << false << "1,5";
-    QTest::newRow("comma in integer") << true << "1" << "," << none << false << "1";
-    QTest::newRow("minus") << false << "12" << "-" << none << false << "12";
-    QTest::newRow("point") << false << "12" << "." << none << false << "12";
-    QTest::newRow("blank") << false << "12" << " " << none << false << "12";
-    QTest::newRow("letter") << false << "12" << "e" << none << false << "12";
-    QTest::newRow("non-ASCII digit") << false << "12" << QString(QChar(0x0663)) << none << false
+    QTest::newRow("digit") << false << "12" << "3" << none << plain << "123";
+    QTest::newRow("comma after digits") << false << "12" << "," << none << plain << "12,";
+    QTest::newRow("comma into empty") << false << "" << "," << none << plain << "";
+    QTest::newRow("second comma") << false << "1,5" << "," << none << plain << "1,5";
+    QTest::newRow("comma in integer") << true << "1" << "," << none << plain << "1";
+    QTest::newRow("minus") << false << "12" << "-" << none << plain << "12";
+    QTest::newRow("point") << false << "12" << "." << int(Qt::Key_Period) << plain << "12";
+    QTest::newRow("blank") << false << "12" << " " << none << plain << "12";
+    QTest::newRow("letter") << false << "12" << "e" << none << plain << "12";
+    QTest::newRow("non-ASCII digit") << false << "12" << QString(QChar(0x0663)) << none << plain
                                      << "12";
-    QTest::newRow("backspace") << false << "12" << "\b" << int(Qt::Key_Backspace) << false << "1";
+    QTest::newRow("backspace") << false << "12" << "\b" << int(Qt::Key_Backspace) << plain << "1";
+    // The keypad as a real one sends it: its decimal key types "." (or "," on some layouts)
+    // and counts as a comma, under the comma's rules.
+    QTest::newRow("keypad digit") << false << "12" << "3" << int(Qt::Key_3) << keypad << "123";
+    QTest::newRow("keypad digit in integer") << true << "1" << "7" << int(Qt::Key_7) << keypad
+                                             << "17";
+    QTest::newRow("keypad point") << false << "12" << "." << int(Qt::Key_Period) << keypad
+                                  << "12,";
+    QTest::newRow("keypad comma") << false << "12" << "," << int(Qt::Key_Comma) << keypad
+                                  << "12,";
+    QTest::newRow("keypad point into empty") << false << "" << "." << int(Qt::Key_Period)
+                                             << keypad << "";
+    QTest::newRow("keypad point after comma") << false << "1,5" << "." << int(Qt::Key_Period)
+                                              << keypad << "1,5";
+    QTest::newRow("keypad point in integer") << true << "1" << "." << int(Qt::Key_Period)
+                                             << keypad << "1";
+    QTest::newRow("keypad minus") << false << "12" << "-" << int(Qt::Key_Minus) << keypad
+                                  << "12";
     // What a real keyboard sends with the shortcuts: the control character, which is discarded,
     // so the edit control never sees the shortcut.
-    QTest::newRow("Ctrl+V") << false << "12" << "\x16" << int(Qt::Key_V) << true << "12";
-    QTest::newRow("Ctrl+X") << false << "12" << "\x18" << int(Qt::Key_X) << true << "12";
-    QTest::newRow("Ctrl+Z") << false << "12" << "\x1a" << int(Qt::Key_Z) << true << "12";
-    QTest::newRow("escape") << false << "12" << "\x1b" << int(Qt::Key_Escape) << false << "12";
+    QTest::newRow("Ctrl+V") << false << "12" << "\x16" << int(Qt::Key_V) << control << "12";
+    QTest::newRow("Ctrl+X") << false << "12" << "\x18" << int(Qt::Key_X) << control << "12";
+    QTest::newRow("Ctrl+Z") << false << "12" << "\x1a" << int(Qt::Key_Z) << control << "12";
+    QTest::newRow("escape") << false << "12" << "\x1b" << int(Qt::Key_Escape) << plain << "12";
 }
 
 void ControlsTest::keyFilter() {
@@ -140,7 +183,7 @@ void ControlsTest::keyFilter() {
     QFETCH(QString, typed);
     QFETCH(QString, character);
     QFETCH(int, key);
-    QFETCH(bool, control);
+    QFETCH(int, modifiers);
     QFETCH(QString, expected);
     QGuiApplication::clipboard()->setText(QStringLiteral("99"));
     if (integer) {
@@ -149,7 +192,7 @@ void ControlsTest::keyFilter() {
     auto* field = qobject_cast<TNumberEdit*>(ui::Focused());
     QVERIFY(field);
     Retype(typed);
-    ui::Press(Qt::Key(key), control ? Qt::ControlModifier : Qt::NoModifier, character);
+    ui::Press(Qt::Key(key), Qt::KeyboardModifiers(modifiers), character);
     QCOMPARE(field->text(), expected);
 }
 
@@ -228,19 +271,32 @@ void ControlsTest::lengthLimitBindsPasting() {
     QCOMPARE(m_window->small->text(), QStringLiteral("ab12"));
 
     ui::Press(Qt::Key_End);
-    QContextMenuEvent menuRequest(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                  m_window->small->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(m_window->small, &menuRequest);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu);
-    const QList<QAction*> actions = menu->actions();
-    const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
-        return action->text().startsWith(QStringLiteral("&Paste"));
-    });
-    QVERIFY(paste != actions.end());
-    (*paste)->trigger();
-    menu->close();
+    QVERIFY(TriggerMenuAction(QStringLiteral("&Paste")));
     QCOMPARE(m_window->small->text(), QStringLiteral("ab12"));
+}
+
+// The menu's actions edit as Qt's own do, whatever shortcut the menu shows beside them.
+void ControlsTest::menuActionsEdit_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipboard");
+    QTest::newRow("cut") << "Cu&t" << "1" << "23";
+    QTest::newRow("copy") << "&Copy" << "123" << "23";
+    QTest::newRow("paste") << "&Paste" << "19" << "9";
+    QTest::newRow("delete") << "Delete" << "1" << "9";
+}
+
+void ControlsTest::menuActionsEdit() {
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboard);
+    Retype(QStringLiteral("123"));
+    ui::Press(Qt::Key_Left, Qt::ShiftModifier);
+    ui::Press(Qt::Key_Left, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+    QVERIFY(TriggerMenuAction(action));
+    QCOMPARE(m_window->amount->text(), text);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
 }
 
 void ControlsTest::valueIsTakenOnlyAtEntryExitAndEnter() {

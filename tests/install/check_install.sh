@@ -86,6 +86,15 @@ if [ -f "$metainfo" ]; then
     fail "metainfo does not provide the binary '${exec_name:-}'"
   fi
 
+  # Software centres show the description: it must say which law the figures follow.
+  for law in '595/2006 Sb. as it stood before' '595/2006 Sb. ve znění platném před'; do
+    if grep -q -F "$law" "$metainfo"; then
+      pass "metainfo says the figures follow decree $law ..."
+    else
+      fail "metainfo does not say the figures follow decree $law ..."
+    fi
+  done
+
   if command -v appstreamcli >/dev/null; then
     if out=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1); then
       pass "appstreamcli validate"

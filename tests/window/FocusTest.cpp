@@ -37,6 +37,7 @@ private Q_SLOTS:
     void cleanup() { m_window.reset(); }
 
     void firstFocusIsTheSpouseBox();
+    void firstFocusIsVisible();
     void tabWalksTheSixStopsAndWraps();
     void backtabWalksThemBackwards();
     void moves_data();
@@ -48,6 +49,19 @@ private:
 };
 
 void FocusTest::firstFocusIsTheSpouseBox() { QCOMPARE(FocusedName(), QStringLiteral("CHBWife")); }
+
+// The focus frame shows from the start, as after a Tab, so the first keys have a visible target.
+void FocusTest::firstFocusIsVisible() {
+    QWidget* spouseBox = Control(*m_window, "CHBWife");
+    const QImage atStart = spouseBox->grab().toImage();
+    ui::PressTab();
+    const QImage withoutFocus = spouseBox->grab().toImage();
+    ui::PressBacktab();
+    QCOMPARE(ui::Focused(), spouseBox);
+    const QImage reachedByKeyboard = spouseBox->grab().toImage();
+    QVERIFY2(reachedByKeyboard != withoutFocus, "the style draws no focus frame at all");
+    QCOMPARE(atStart, reachedByKeyboard);
+}
 
 void FocusTest::tabWalksTheSixStopsAndWraps() {
     const QStringList stops = {"ECountKids",           "ECountPerson",

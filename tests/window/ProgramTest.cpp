@@ -77,7 +77,8 @@ private Q_SLOTS:
     void emptyCountFieldCountsAsZero();
     void sameInputsGiveTheSameScreenWhateverTheWay();
     void randomInputKeepsTheScreenConsistent();
-    void contextMenuSpeaksTheSystemLanguage();
+    void contextMenuShowsOnlyHonouredShortcuts_data();
+    void contextMenuShowsOnlyHonouredShortcuts();
 
 private:
     void ExpectScreen(const Screen& expected);
@@ -361,20 +362,42 @@ void ProgramTest::randomInputKeepsTheScreenConsistent() {
     }
 }
 
-// The suite runs under a Czech locale, so Qt's own texts come from its Czech translation.
-void ProgramTest::contextMenuSpeaksTheSystemLanguage() {
+// The suite runs under a Czech locale, so Qt's own texts come from its Czech translation. The
+// menu shows only the shortcuts the field honours: Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A type
+// control characters, which the key filter discards.
+void ProgramTest::contextMenuShowsOnlyHonouredShortcuts_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList editable = {"&Zpět",
+                                  "&Znovu",
+                                  "",
+                                  "&Vyjmout\tShift+Delete",
+                                  "&Kopírovat\tCtrl+Insert",
+                                  "&Vložit\tShift+Insert",
+                                  "Smazat",
+                                  "",
+                                  "Vybrat vše"};
+    QTest::newRow("amount input") << QStringLiteral("ENetEarnings") << editable;
+    QTest::newRow("count input") << QStringLiteral("ECountKids") << editable;
+    // Qt leaves the editing actions out of a read-only field's menu.
+    QTest::newRow("output") << QStringLiteral("ENCT")
+                            << QStringList{"&Kopírovat\tCtrl+Insert", "", "Vybrat vše"};
+}
+
+void ProgramTest::contextMenuShowsOnlyHonouredShortcuts() {
+    QFETCH(QString, field);
+    QFETCH(QStringList, expected);
     // A right click through the window, where Qt turns it into a context menu request.
-    QWidget* field = Control(*m_window, "ENetEarnings");
+    QWidget* control = Control(*m_window, field.toLatin1().constData());
     QTest::mouseClick(m_window->windowHandle(), Qt::RightButton, {},
-                      field->mapTo(m_window.get(), field->rect().center()));
+                      control->mapTo(m_window.get(), control->rect().center()));
     QTRY_VERIFY(QApplication::activePopupWidget());
     QStringList texts;
     for (const QAction* action : QApplication::activePopupWidget()->actions()) {
-        texts << action->text().section(QLatin1Char('\t'), 0, 0);
+        texts << action->text();
     }
     QApplication::activePopupWidget()->close();
-    QVERIFY2(texts.contains(QStringLiteral("&Vložit")), qPrintable(texts.join(", ")));
-    QVERIFY2(texts.contains(QStringLiteral("&Kopírovat")), qPrintable(texts.join(", ")));
+    QCOMPARE(texts, expected);
 }
 
 QTEST_MAIN(ProgramTest)

@@ -645,8 +645,10 @@ void LayoutTest::noLabelOverlapsAField() {
 void LayoutTest::centredWhenShown() {
     m_window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+    // Placed before a window manager frames it: the client area is centred, the frame a window
+    // manager adds afterwards is not known then (offscreen there is none).
     const QPoint offset =
-        m_window.frameGeometry().center() - m_window.screen()->availableGeometry().center();
+        m_window.geometry().center() - m_window.screen()->availableGeometry().center();
     QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
              qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
 }
