@@ -15,6 +15,8 @@ targets=$(cmake --build build-bench --target help)
 cmake --build build-bench -j "$(nproc)" \
   --target "${calculation_benches[@]}" pass_bench textfit_bench startup_sekvora startup_bare
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} LC_ALL=cs_CZ.UTF-8
+# Qt wants a private runtime folder; without one it warns on every start.
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 for bench in "${calculation_benches[@]}"; do ./build-bench/bench/"$bench"; done
 ./build-bench/bench/pass_bench
