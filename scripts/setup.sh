@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need,
-# and the Czech locale the tests run under. Safe to run again.
+# and the locales the tests run under. Safe to run again.
 # With --cross also what the cross builds need: aarch64 Linux run under qemu (with the :arm64
 # libraries beside the machine's own) and Windows run under wine.
 # Usage: setup.sh [--cross]
@@ -46,7 +46,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if ! locale -a 2>/dev/null | grep -qi '^cs_CZ\.utf-\?8$'; then
-  echo "Generating the cs_CZ.UTF-8 locale"
-  as_root localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8
-fi
+# The suite runs under the Czech locale, and under an English one to show that amounts keep
+# the decimal comma there.
+for name in cs_CZ en_US; do
+  if ! locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8\$"; then
+    echo "Generating the $name.UTF-8 locale"
+    as_root localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  fi
+done

@@ -10,7 +10,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLocale>
 #include <QMenu>
 
 #include <algorithm>
@@ -20,7 +19,9 @@ constexpr QChar kBackspace(8);
 constexpr QChar kEnter(13);
 constexpr QChar kComma(',');
 
-std::string DecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
+// The key filter admits the comma alone, so amounts are written and read with it under any
+// system locale: a Czech program keeps the Czech convention itself.
+constexpr std::string_view kDecimalSeparator = ",";
 
 // Keys that type no character reach the edit control unfiltered, whatever text they carry.
 bool TypesCharacter(const QKeyEvent* event) {
@@ -103,7 +104,7 @@ QString TNumberEdit::Formatted(Amount value) const {
         return QString::fromStdString(conversions::FormatWhole(Round(value)));
     }
     return QString::fromStdString(
-        conversions::FormatFixed(value, m_digits, m_decimals, DecimalSeparator()));
+        conversions::FormatFixed(value, m_digits, m_decimals, kDecimalSeparator));
 }
 
 void TNumberEdit::FormatText() {
@@ -126,7 +127,7 @@ QString TNumberEdit::LongestText() const {
 }
 
 void TNumberEdit::TakeValueFromText() {
-    m_value = conversions::TextToAmount(text().toStdString(), DecimalSeparator());
+    m_value = conversions::TextToAmount(text().toStdString(), kDecimalSeparator);
 }
 
 void TNumberEdit::EnterStep() {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLocale>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QTest>
@@ -456,26 +457,37 @@ void ProgramTest::periodChosenByMouseShowsItsCaseAndNotes() {
         Control(*m_window, "CHBWife")->accessibleDescription().contains(QStringLiteral("důchod")));
 }
 
-// The suite runs under a Czech locale, so Qt's own texts come from its Czech translation. The
-// menu shows only the shortcuts the field honours: Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A type
-// control characters, which the key filter discards.
+// Qt's own texts come from its translation for the system locale: Czech where the suite runs
+// under the Czech locale, Qt's untranslated English under the others. The menu shows only the
+// shortcuts the field honours: Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A type control characters,
+// which the key filter discards.
 void ProgramTest::contextMenuShowsOnlyHonouredShortcuts_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QStringList>("expected");
-    const QStringList editable = {"&Zpět",
-                                  "&Znovu",
-                                  "",
-                                  "&Vyjmout\tShift+Delete",
-                                  "&Kopírovat\tCtrl+Insert",
-                                  "&Vložit\tShift+Insert",
-                                  "Smazat",
-                                  "",
-                                  "Vybrat vše"};
+    const bool czech = QLocale::system().language() == QLocale::Czech;
+    const QStringList editable = czech ? QStringList{"&Zpět",
+                                                     "&Znovu",
+                                                     "",
+                                                     "&Vyjmout\tShift+Delete",
+                                                     "&Kopírovat\tCtrl+Insert",
+                                                     "&Vložit\tShift+Insert",
+                                                     "Smazat",
+                                                     "",
+                                                     "Vybrat vše"}
+                                       : QStringList{"&Undo",
+                                                     "&Redo",
+                                                     "",
+                                                     "Cu&t\tShift+Del",
+                                                     "&Copy\tCtrl+Ins",
+                                                     "&Paste\tShift+Ins",
+                                                     "Delete",
+                                                     "",
+                                                     "Select All"};
     QTest::newRow("amount input") << QStringLiteral("ENetEarnings") << editable;
     QTest::newRow("count input") << QStringLiteral("ECountKids") << editable;
     // Qt leaves the editing actions out of a read-only field's menu.
     QTest::newRow("output") << QStringLiteral("ENCT")
-                            << QStringList{"&Kopírovat\tCtrl+Insert", "", "Vybrat vše"};
+                            << QStringList{editable[4], editable[7], editable[8]};
 }
 
 void ProgramTest::contextMenuShowsOnlyHonouredShortcuts() {
