@@ -15,7 +15,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   locales
   desktop-file-utils appstream dpkg-dev
-  xvfb openbox x11-utils x11-xkb-utils xdotool
+  xvfb openbox x11-utils x11-xkb-utils xdotool qt6-gtk-platformtheme
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 cross_packages=(

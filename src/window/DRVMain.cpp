@@ -2,6 +2,7 @@
 
 #include "Conversions.h"
 #include "Startup.h"
+#include "SystemPalette.h"
 #include "TextFit.h"
 
 #include <QDate>
@@ -38,6 +39,7 @@ CalendarDay ToCalendarDay(const QDate& date) { return {date.year(), date.month()
 
 TFormMain::TFormMain(QWidget* parent) : QWidget(parent, kWindowFlags) {
     setupUi(this);
+    SystemPaletteFollower::Install(*this);
     m_spouseDescription = CHBWife->accessibleDescription();
     FindResultFields();
     ListPeriods();

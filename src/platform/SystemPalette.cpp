@@ -1,0 +1,196 @@
+#include "SystemPalette.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Above WCAG 2.1 AA's 4.5:1 for texts and 3:1 for disabled ones, with room for rounding.
+constexpr double kEnabledTarget = 4.8;
+constexpr double kDisabledTarget = 3.3;
+// Black on white is 21:1; only a high-contrast theme comes this near to it.
+constexpr double kHighContrast = 20;
+// How strongly a dark equivalent keeps the hue of the layout's tint.
+constexpr double kBackgroundTinge = 0.2;
+constexpr double kTextTinge = 0.35;
+// At most this much of the highlight shows in a focus frame's fill.
+constexpr double kFocusFillShare = 0.3;
+// Below this HSL saturation (of 255) a colour counts as grey: black text, say.
+constexpr int kGreySaturation = 26;
+
+enum class Scheme { Light, Dark, HighContrast };
+
+constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive,
+                                            QPalette::Disabled};
+constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::Text,
+                                              QPalette::ButtonText};
+// What a control may draw behind its text.
+constexpr QPalette::ColorRole kBackgroundRoles[] = {QPalette::Window, QPalette::Base,
+                                                    QPalette::Button};
+
+double Linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+Scheme SchemeOf(const QPalette& system) {
+    const QColor window = system.color(QPalette::Window);
+    const QColor text = system.color(QPalette::WindowText);
+    if (ContrastRatio(window, text) >= kHighContrast) {
+        return Scheme::HighContrast;
+    }
+    return RelativeLuminance(window) < RelativeLuminance(text) ? Scheme::Dark : Scheme::Light;
+}
+
+bool IsText(QPalette::ColorRole role) {
+    return std::find(std::begin(kTextRoles), std::end(kTextRoles), role) != std::end(kTextRoles);
+}
+
+QColor Mixed(const QColor& from, const QColor& to, double share) {
+    const auto channel = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                  channel(from.blue(), to.blue()));
+}
+
+// The system's colour for the role, tinged with the hue of the layout's tint; a grey of the
+// layout (its black text) becomes the system's colour itself.
+QColor DarkEquivalent(const QColor& layout, const QColor& system, QPalette::ColorRole role) {
+    if (layout.hslSaturation() < kGreySaturation) {
+        return system;
+    }
+    const QColor hue = QColor::fromHsl(layout.hslHue(), 255, 128);
+    return Mixed(system, hue, IsText(role) ? kTextTinge : kBackgroundTinge);
+}
+
+double LeastContrast(const QColor& text, const QPalette& palette, QPalette::ColorGroup group) {
+    // The style fills a focused check box's frame with a trace of the highlight.
+    double least =
+        ContrastRatio(text, Mixed(palette.color(group, QPalette::Window),
+                                  palette.color(group, QPalette::Highlight), kFocusFillShare));
+    for (const QPalette::ColorRole background : kBackgroundRoles) {
+        least = std::min(least, ContrastRatio(text, palette.color(group, background)));
+    }
+    return least;
+}
+
+// `text`, moved towards `toward` only as far as it must to stand out from every background.
+QColor Readable(const QColor& text, const QColor& toward, const QPalette& palette,
+                QPalette::ColorGroup group, double target) {
+    constexpr int kSteps = 20;
+    for (int step = 0; step < kSteps; ++step) {
+        const QColor candidate = Mixed(text, toward, double(step) / kSteps);
+        if (LeastContrast(candidate, palette, group) >= target) {
+            return candidate;
+        }
+    }
+    return toward;
+}
+
+// Black or white, whichever stands out more from the group's backgrounds.
+QColor Extreme(const QPalette& palette, QPalette::ColorGroup group) {
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return LeastContrast(black, palette, group) >= LeastContrast(white, palette, group) ? black
+                                                                                        : white;
+}
+
+// Enabled texts are made readable towards black or white; disabled ones towards the enabled
+// colour, so that they still look disabled.
+QColor ReadableText(const QPalette& palette, QPalette::ColorGroup group, QPalette::ColorRole role) {
+    const QColor text = palette.color(group, role);
+    if (group == QPalette::Disabled) {
+        return Readable(text, palette.color(QPalette::Active, role), palette, group,
+                        kDisabledTarget);
+    }
+    return Readable(text, Extreme(palette, group), palette, group, kEnabledTarget);
+}
+
+// The layout's colours as this scheme shows them.
+QPalette OwnColours(const QPalette& layout, const QPalette& system, Scheme scheme) {
+    QPalette own;
+    if (scheme == Scheme::HighContrast) {
+        return own;
+    }
+    for (const QPalette::ColorGroup group : kGroups) {
+        for (int index = 0; index < QPalette::NColorRoles; ++index) {
+            const auto role = QPalette::ColorRole(index);
+            if (!layout.isBrushSet(group, role)) {
+                continue;
+            }
+            const QColor colour = layout.color(group, role);
+            own.setColor(group, role,
+                         scheme == Scheme::Light
+                             ? colour
+                             : DarkEquivalent(colour, system.color(group, role), role));
+        }
+    }
+    return own;
+}
+
+void ApplyTo(QWidget& control, const QHash<QWidget*, QPalette>& layoutColours, Scheme scheme) {
+    QPalette own =
+        OwnColours(layoutColours.value(&control), QApplication::palette(&control), scheme);
+    control.setPalette(own);
+    const QPalette shown = control.palette();
+    bool changed = false;
+    for (const QPalette::ColorGroup group : kGroups) {
+        for (const QPalette::ColorRole role : kTextRoles) {
+            const QColor readable = ReadableText(shown, group, role);
+            if (readable != shown.color(group, role)) {
+                own.setColor(group, role, readable);
+                changed = true;
+            }
+        }
+    }
+    if (changed) {
+        control.setPalette(own);
+    }
+    for (QWidget* child : control.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow()) {
+            ApplyTo(*child, layoutColours, scheme);
+        }
+    }
+}
+} // namespace
+
+double RelativeLuminance(const QColor& colour) {
+    return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) +
+           0.0722 * Linear(colour.blueF());
+}
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+void SystemPaletteFollower::Install(QWidget& window) { new SystemPaletteFollower(window); }
+
+SystemPaletteFollower::SystemPaletteFollower(QWidget& window)
+    : QObject(&window), m_window(&window) {
+    QList<QWidget*> controls = window.findChildren<QWidget*>();
+    controls.prepend(&window);
+    for (QWidget* control : controls) {
+        if (control->testAttribute(Qt::WA_SetPalette)) {
+            m_layoutColours.insert(control, control->palette());
+        }
+    }
+    Apply();
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool SystemPaletteFollower::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange) {
+        Apply();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SystemPaletteFollower::Apply() {
+    if (m_window) {
+        ApplyTo(*m_window, m_layoutColours, SchemeOf(QApplication::palette()));
+    }
+}

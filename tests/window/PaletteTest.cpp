@@ -1,0 +1,324 @@
+#include "Startup.h"
+#include "TextFit.h"
+#include "UiTestSupport.h"
+#include "WindowTestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+// Every text the window shows, read back from its rendered pixels: its colour against what is
+// behind it must reach WCAG 2.1 AA (4.5:1, and 3:1 for disabled texts) in any system palette.
+namespace {
+constexpr double kEnabledContrast = 4.5;
+constexpr double kDisabledContrast = 3.0;
+
+double Channel(int value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(QRgb rgb) {
+    return 0.2126 * Channel(qRed(rgb)) + 0.7152 * Channel(qGreen(rgb)) +
+           0.0722 * Channel(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b) {
+    const double first = Luminance(a);
+    const double second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// What is behind a text is the colour most of its area has; the text is the pixel that stands
+// out most from it (the inside of a stroke, where no antialiasing blends the two).
+struct Measured {
+    QRgb background = 0;
+    QRgb text = 0;
+    double contrast = 1;
+};
+
+Measured Measure(const QImage& image, const QRect& area) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++counts[image.pixel(x, y) & RGB_MASK];
+        }
+    }
+    Measured measured;
+    measured.background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    for (const auto& [colour, count] : counts) {
+        const double contrast = Contrast(colour, measured.background);
+        if (contrast > measured.contrast) {
+            measured.contrast = contrast;
+            measured.text = colour;
+        }
+    }
+    return measured;
+}
+
+// Where a control draws its text, in its own coordinates; empty for a control with none.
+QRect TextArea(QWidget& control) {
+    if (auto* field = qobject_cast<QLineEdit*>(&control)) {
+        return field->text().isEmpty() ? QRect() : LineEditTextArea(*field, field->rect());
+    }
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
+        return label->text().isEmpty() ? QRect() : label->contentsRect();
+    }
+    if (auto* box = qobject_cast<QCheckBox*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        return box->text().isEmpty()
+                   ? QRect()
+                   : box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(&control)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        return group->title().isEmpty()
+                   ? QRect()
+                   : group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                    QStyle::SC_GroupBoxLabel, group);
+    }
+    if (auto* box = qobject_cast<QComboBox*>(&control); box && !box->isEditable()) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        return box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                            QStyle::SC_ComboBoxEditField, box);
+    }
+    return QRect();
+}
+
+// A control that a later sibling hides shows nothing of its own.
+bool IsCovered(QWidget& window, QWidget& control) {
+    QWidget* shown = window.childAt(control.mapTo(&window, control.rect().center()));
+    return shown != &control && !control.isAncestorOf(shown);
+}
+
+QString Hex(QRgb rgb) { return QColor(rgb).name(); }
+
+// Every shown text whose contrast falls short, one line each.
+QStringList ShortContrasts(QWidget& window) {
+    const QImage image = window.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QStringList faults;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const QRect area = TextArea(*control);
+        if (!control->isVisibleTo(&window) || area.isEmpty() || IsCovered(window, *control)) {
+            continue;
+        }
+        const QRect inWindow(control->mapTo(&window, area.topLeft()), area.size());
+        const QRect pixels =
+            QRect(inWindow.topLeft() * ratio, inWindow.size() * ratio).intersected(image.rect());
+        const Measured measured = Measure(image, pixels);
+        const double required = control->isEnabled() ? kEnabledContrast : kDisabledContrast;
+        if (measured.contrast < required) {
+            faults << QStringLiteral("%1 (%2): %3 on %4 is %5:1, needs %6:1")
+                          .arg(control->objectName(), control->metaObject()->className(),
+                               Hex(measured.text), Hex(measured.background))
+                          .arg(measured.contrast, 0, 'f', 2)
+                          .arg(required);
+        }
+    }
+    return faults;
+}
+
+// The focus frame's strongest contrast with what surrounds the control: the pixels around and
+// in it that change when the focus, now on it, moves on by Tab.
+double FocusFrameContrast(QWidget& window, QWidget& control) {
+    const QRect around =
+        QRect(control.mapTo(&window, QPoint(0, 0)), control.size()).adjusted(-3, -3, 3, 3);
+    const QImage focused = window.grab(around).toImage();
+    ui::PressTab();
+    const QImage unfocused = window.grab(around).toImage();
+    const QRgb background = Measure(unfocused, unfocused.rect()).background;
+    double strongest = 1;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                strongest = std::max(strongest, Contrast(focused.pixel(x, y), background));
+            }
+        }
+    }
+    return strongest;
+}
+
+// The colour most of the window's area has.
+QRgb WindowBackground(QWidget& window) {
+    const QImage image = window.grab().toImage();
+    return Measure(image, image.rect()).background;
+}
+
+void SetAll(QPalette& palette, QPalette::ColorRole role, const QColor& enabled,
+            const QColor& disabled) {
+    palette.setColor(QPalette::Active, role, enabled);
+    palette.setColor(QPalette::Inactive, role, enabled);
+    palette.setColor(QPalette::Disabled, role, disabled);
+}
+
+// A dark desktop palette of another theme than the X leg's Adwaita-dark: bluish greys.
+QPalette DarkPalette() {
+    QPalette palette;
+    SetAll(palette, QPalette::Window, QColor(0x23, 0x26, 0x2e), QColor(0x23, 0x26, 0x2e));
+    SetAll(palette, QPalette::WindowText, QColor(0xe0, 0xe2, 0xe8), QColor(0x6a, 0x6e, 0x78));
+    SetAll(palette, QPalette::Base, QColor(0x16, 0x18, 0x1d), QColor(0x23, 0x26, 0x2e));
+    SetAll(palette, QPalette::AlternateBase, QColor(0x2b, 0x2e, 0x37), QColor(0x2b, 0x2e, 0x37));
+    SetAll(palette, QPalette::Text, QColor(0xe0, 0xe2, 0xe8), QColor(0x6a, 0x6e, 0x78));
+    SetAll(palette, QPalette::Button, QColor(0x30, 0x34, 0x3e), QColor(0x2a, 0x2d, 0x35));
+    SetAll(palette, QPalette::ButtonText, QColor(0xe0, 0xe2, 0xe8), QColor(0x6a, 0x6e, 0x78));
+    SetAll(palette, QPalette::Highlight, QColor(0x3d, 0x7e, 0xd6), QColor(0x4a, 0x4e, 0x58));
+    SetAll(palette, QPalette::HighlightedText, Qt::white, QColor(0x9a, 0x9e, 0xa8));
+    SetAll(palette, QPalette::Light, QColor(0x40, 0x44, 0x50), QColor(0x40, 0x44, 0x50));
+    SetAll(palette, QPalette::Midlight, QColor(0x38, 0x3c, 0x46), QColor(0x38, 0x3c, 0x46));
+    SetAll(palette, QPalette::Mid, QColor(0x1c, 0x1e, 0x24), QColor(0x1c, 0x1e, 0x24));
+    SetAll(palette, QPalette::Dark, QColor(0x12, 0x13, 0x17), QColor(0x12, 0x13, 0x17));
+    SetAll(palette, QPalette::Shadow, Qt::black, Qt::black);
+    SetAll(palette, QPalette::ToolTipBase, QColor(0x30, 0x34, 0x3e), QColor(0x30, 0x34, 0x3e));
+    SetAll(palette, QPalette::ToolTipText, QColor(0xe0, 0xe2, 0xe8), QColor(0x6a, 0x6e, 0x78));
+    SetAll(palette, QPalette::PlaceholderText, QColor(0x8a, 0x8e, 0x98), QColor(0x6a, 0x6e, 0x78));
+    return palette;
+}
+
+// White on black, as an inverse high-contrast theme gives it.
+QPalette InversePalette() {
+    QPalette palette;
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button,
+          QPalette::ToolTipBase, QPalette::Mid, QPalette::Dark, QPalette::Shadow}) {
+        SetAll(palette, role, Qt::black, Qt::black);
+    }
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
+          QPalette::Light, QPalette::Midlight, QPalette::PlaceholderText}) {
+        SetAll(palette, role, Qt::white, QColor(0x80, 0x80, 0x80));
+    }
+    SetAll(palette, QPalette::Highlight, QColor(0xff, 0xff, 0x00), QColor(0x80, 0x80, 0x80));
+    SetAll(palette, QPalette::HighlightedText, Qt::black, Qt::black);
+    return palette;
+}
+// The 2026 law, a spouse and two children, a net wage of 32 000 and both kinds of claims: typed
+// as a person would, from the first focus.
+void TypeWorkedExample() {
+    ui::Press(Qt::Key_O, Qt::AltModifier);
+    ui::Press(Qt::Key_Home);
+    ui::PressEnter();
+    ui::Press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    for (const char* typed : {"", "2", "", "32000", "8000", "60000"}) {
+        ui::Type(QString::fromLatin1(typed));
+        ui::PressEnter();
+    }
+}
+
+// A desktop theme to test under, named by the run; its palette is expected to be dark.
+QByteArray DesktopTheme() { return qgetenv("SEKVORA_DESKTOP_THEME"); }
+
+void SaveScreenshot(QWidget& window, const QString& name) {
+    const QString path =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/window-%1.png").arg(name);
+    QVERIFY2(window.grab().save(path), qPrintable(path));
+}
+
+void ExpectReadable(QWidget& window) {
+    const QStringList faults = ShortContrasts(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+} // namespace
+
+class PaletteTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup() { QApplication::setPalette(m_system); }
+
+    void everyTextIsReadable_data();
+    void everyTextIsReadable();
+    void windowFollowsThePaletteWhenItChanges();
+
+private:
+    QPalette m_system;
+};
+
+// A desktop's own theme loads on a real display only: GTK needs one.
+void PaletteTest::initTestCase() {
+    if (!DesktopTheme().isEmpty() && QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QSKIP("the desktop's theme is read on an X display only");
+    }
+    m_system = QApplication::palette();
+}
+
+// The desktop's palette, and a dark and an inverse one set as the application's palette before
+// the window is made.
+void PaletteTest::everyTextIsReadable_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("dark");
+    if (DesktopTheme().isEmpty()) {
+        QTest::newRow("light") << m_system << false;
+    } else {
+        QTest::newRow(DesktopTheme().constData()) << m_system << true;
+    }
+    QTest::newRow("dark") << DarkPalette() << true;
+    QTest::newRow("inverse") << InversePalette() << true;
+}
+
+void PaletteTest::everyTextIsReadable() {
+    QFETCH(QPalette, palette);
+    QFETCH(bool, dark);
+    QApplication::setPalette(palette);
+    const auto window = StartWindow();
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    SaveScreenshot(*window, tag);
+    ExpectReadable(*window);
+    QCOMPARE(Luminance(WindowBackground(*window)) < 0.2, dark);
+    // Where the keys go stays visible (WCAG's 3:1 for what is not text): the first focus, on
+    // the check box, and an input field reached by Tab.
+    QVERIFY(FocusFrameContrast(*window, *Control(*window, "CHBWife")) >= kDisabledContrast);
+    TabTo(*window, "ENetEarnings");
+    QVERIFY(FocusFrameContrast(*window, *Control(*window, "ENetEarnings")) >= kDisabledContrast);
+
+    // Long figures, the spouse's note and a ticked box read as well.
+    TabTo(*window, "CHBWife");
+    TypeWorkedExample();
+    QCOMPARE(TextOf(*window, "CBPeriod"), QStringLiteral("výplata v roce 2026"));
+    QCOMPARE(TextOf(*window, "ENetEarnings"), QStringLiteral("32000,00"));
+    SaveScreenshot(*window, QStringLiteral("example-") + tag);
+    ExpectReadable(*window);
+}
+
+// A desktop switched to a dark style and back while the program runs.
+void PaletteTest::windowFollowsThePaletteWhenItChanges() {
+    const auto window = StartWindow();
+    const QImage before = window->grab().toImage();
+    QApplication::setPalette(DarkPalette());
+    QTRY_VERIFY(Luminance(WindowBackground(*window)) < 0.2);
+    ExpectReadable(*window);
+    QApplication::setPalette(m_system);
+    QTRY_COMPARE(window->grab().toImage(), before);
+}
+
+// Measured in the font the window is laid out for.
+int main(int argc, char* argv[]) {
+    if (!DesktopTheme().isEmpty() && qgetenv("QT_QPA_PLATFORM") == "xcb") {
+        qputenv("QT_QPA_PLATFORMTHEME", DesktopTheme());
+    }
+    QApplication application(argc, argv);
+    LoadWindowFont();
+    PaletteTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "PaletteTest.moc"
