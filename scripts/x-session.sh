@@ -20,7 +20,7 @@ trap stop_session EXIT
 # Xvfb picks a free display itself and writes its number once it accepts clients.
 mkfifo "$session_dir/display"
 exec {display_fd}<>"$session_dir/display"
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp -noreset \
+Xvfb -displayfd "$display_fd" -screen 0 3840x2160x24 -nolisten tcp -noreset \
   >"$session_dir/xvfb.log" 2>&1 &
 xvfb_pid=$!
 read -r -t 30 -u "$display_fd" display_number ||
