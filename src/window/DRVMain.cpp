@@ -167,9 +167,13 @@ void TFormMain::UseWindowFontSize() {
     setFont(windowFont);
 }
 
+// A window larger than the screen (a small one at a large scale) keeps its title bar on it.
 void TFormMain::CentreOnScreen() {
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    screen()->availableGeometry()));
+    const QRect available = screen()->availableGeometry();
+    QRect placed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available);
+    placed.moveTopLeft(
+        {std::max(placed.left(), available.left()), std::max(placed.top(), available.top())});
+    setGeometry(placed);
 }
 
 // The font is whatever the system had nearest to Tahoma.

@@ -707,8 +707,17 @@ void LayoutTest::centredWhenShown() {
     QVERIFY(QTest::qWaitForWindowExposed(&m_window));
     // Placed before a window manager frames it: the client area is centred, the frame a window
     // manager adds afterwards is not known then (offscreen there is none).
-    const QPoint offset =
-        m_window.geometry().center() - m_window.screen()->availableGeometry().center();
+    const QRect available = m_window.screen()->availableGeometry();
+    if (m_window.width() > available.width() || m_window.height() > available.height()) {
+        // Larger than the screen (a small one at a large scale): its top left corner, and
+        // with it the title bar, stays on the screen.
+        QVERIFY2(available.contains(m_window.geometry().topLeft()),
+                 qPrintable(QStringLiteral("placed at %1, %2")
+                                .arg(m_window.geometry().left())
+                                .arg(m_window.geometry().top())));
+        return;
+    }
+    const QPoint offset = m_window.geometry().center() - available.center();
     QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
              qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
 }
