@@ -29,9 +29,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The layout is measured for the Tahoma-compatible font; in a wider one the texts that would
 # be cut off are condensed to fit.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
-# Qt's own texts (context menus, buttons) in Czech.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
-# Native Wayland windows; without it Qt runs through XWayland.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+# Qt's own texts (context menus, buttons) in Czech, and native Wayland windows (Debian's
+# default desktop is GNOME on Wayland; without the plugin Qt runs through XWayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 
 include(CPack)

@@ -14,8 +14,9 @@ packages=(
   libmpfr-dev
   fonts-wine fonts-dejavu-core
   locales
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian
   xvfb openbox x11-utils x11-xkb-utils xdotool qt6-gtk-platformtheme
+  weston qt6-wayland
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 cross_packages=(
