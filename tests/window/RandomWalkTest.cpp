@@ -411,6 +411,7 @@ public:
 
 private:
     bool Press(const std::vector<Stroke>& strokes);
+    bool PressOne(const Stroke& stroke);
     std::optional<QString> OpenMenuAndAct(const Step& step);
     void PickPeriodWithMouse(int index);
     void CloseOpenList();
@@ -426,27 +427,31 @@ private:
     std::size_t m_boxesCompared = 0;
 };
 
+// One key at a time: a person waits for a box that a key raised and closes it before the next.
 bool Walk::Press(const std::vector<Stroke>& strokes) {
-    if (!xkeys::OnXServer()) {
-        for (const Stroke& stroke : strokes) {
-            // A box that a key raised gives the focus back once it is closed.
-            if (!QTest::qWaitFor([] { return ui::Focused(); })) {
-                return false;
-            }
-            ui::Press(stroke.key, stroke.modifiers, stroke.text);
+    for (const Stroke& stroke : strokes) {
+        if (!PressOne(stroke)) {
+            return false;
         }
+    }
+    return true;
+}
+
+bool Walk::PressOne(const Stroke& stroke) {
+    if (!xkeys::OnXServer()) {
+        // A closed box gives the focus back.
+        if (!QTest::qWaitFor([] { return ui::Focused(); })) {
+            return false;
+        }
+        ui::Press(stroke.key, stroke.modifiers, stroke.text);
         return true;
     }
     // Keys go to the window that has the X keyboard: after an error box, the window again.
     if (!QTest::qWaitForWindowActive(m_window.get())) {
         return false;
     }
-    QStringList keysyms;
-    for (const Stroke& stroke : strokes) {
-        keysyms << stroke.keysym;
-    }
     const std::size_t boxesBefore = m_boxes.Seen().size();
-    return xkeys::Press(keysyms, [&] { return m_boxes.Seen().size() != boxesBefore; });
+    return xkeys::Press({stroke.keysym}, [&] { return m_boxes.Seen().size() != boxesBefore; });
 }
 
 std::optional<QString> Walk::Perform(const Step& step) {
@@ -593,6 +598,10 @@ void Walk::PickPeriodWithMouse(int index) {
     const QPoint at = view->visualRect(item).center();
     QTest::mouseMove(view->viewport(), at + QPoint(0, view->viewport()->height()));
     QTest::mouseMove(view->viewport(), at);
+    // On X the moves warp the pointer, and their events come back through the server.
+    if (xkeys::OnXServer()) {
+        QTest::qWait(100);
+    }
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     WaitUntil([&] { return !view->isVisible(); });
     ActivateAfterPopup();
