@@ -52,11 +52,12 @@ enum PeriodKey { kPeriodUp, kPeriodDown, kPeriodHome, kPeriodEnd, kPeriodKeyCoun
 
 struct Step {
     Kind kind;
-    // The characters typed or pasted (a null text pastes what the clipboard holds), or the
-    // control clicked.
+    // The characters typed, or copied from elsewhere before a paste (a null text pastes what
+    // the clipboard holds).
     QString text;
     // The key, the menu action or the period.
     int number = 0;
+    // The control clicked, or the field whose menu is used.
     QString target = {};
 };
 
@@ -364,10 +365,9 @@ void ApplyPeriodKey(WindowModel& model, int key) {
 
 // The error box is closed in each of the ways a person would, in turn: a click on OK, or
 // Enter, Space or Escape to the button that has the focus.
-void CloseBoxInTurn(QMessageBox& box) {
-    static int turn = 0;
+void CloseBoxInTurn(QMessageBox& box, int turn) {
     QWidget* focused = box.focusWidget() ? box.focusWidget() : &box;
-    switch (turn++ % 4) {
+    switch (turn % 4) {
     case 0:
         QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
         break;
@@ -401,7 +401,9 @@ int AnchorOf(const QLineEdit& field) {
 // One run from a freshly started window.
 class Walk {
 public:
-    Walk() : m_boxes(CloseBoxInTurn), m_window(StartWindow()) {
+    Walk()
+        : m_boxes([this](QMessageBox& box) { CloseBoxInTurn(box, m_boxTurn++); }),
+          m_window(StartWindow()) {
         QGuiApplication::clipboard()->setText(QString());
     }
 
@@ -421,6 +423,7 @@ private:
     }
     bool Settled() const;
 
+    int m_boxTurn = 0;
     ui::ModalBoxWatcher m_boxes;
     std::unique_ptr<TFormMain> m_window;
     WindowModel m_model;
