@@ -614,9 +614,9 @@ void Walk::PickPeriodWithMouse(int index) {
 // closes; a window system gives it back to the window below.
 void Walk::ActivateAfterPopup() {
     QCoreApplication::processEvents();
-    if (!m_window->isActiveWindow()) {
+    if (!m_window->isActiveWindow() || !ui::Focused()) {
         m_window->activateWindow();
-        WaitUntil([this] { return m_window->isActiveWindow(); });
+        WaitUntil([this] { return m_window->isActiveWindow() && ui::Focused(); });
     }
 }
 
