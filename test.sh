@@ -57,9 +57,10 @@ build_and_test() {
 
 leg_normal() { build_and_test build; }
 
-# The differential test's operations are ten times fewer under the sanitizers.
+# The differential test's operations and the random walk's steps are ten times fewer under the
+# sanitizers.
 leg_asan() {
-  SEKVORA_DIFFERENTIAL_DIVISOR=10 build_and_test build-asan \
+  SEKVORA_DIFFERENTIAL_DIVISOR=10 SEKVORA_WALK_STEPS=1000 build_and_test build-asan \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 }
 
@@ -72,8 +73,9 @@ leg_x() {
     ctest --test-dir build --output-on-failure -L ui
 }
 
+# Under the emulator the random walk takes a tenth of its steps.
 leg_aarch64() {
-  build_and_test build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake
+  SEKVORA_WALK_STEPS=1000 build_and_test build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake
 }
 
 leg_windows() {

@@ -2,6 +2,8 @@
 #include "DRVMain.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -60,7 +62,31 @@ void PassWithEveryResultChanged(benchmark::State& state) {
         window.Button1Click();
     }
 }
+void SendKey(QWidget& field, Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&field, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&field, &release);
+}
+
+// A pass as a key runs it, through the field's key filter and its binding: a digit typed into
+// the emptied count of children, then Backspace, each changing the count and its results.
+void PassFromAKeyInTheCountField(benchmark::State& state) {
+    static TFormMain window;
+    TNumberEdit& field = *window.ECountKids;
+    field.clear();
+    bool typed = false;
+    for (auto _ : state) {
+        typed = !typed;
+        if (typed) {
+            SendKey(field, Qt::Key_3, QStringLiteral("3"));
+        } else {
+            SendKey(field, Qt::Key_Backspace, QStringLiteral("\b"));
+        }
+    }
+}
 } // namespace
 
 BENCHMARK(PassWithNothingChanged);
 BENCHMARK(PassWithEveryResultChanged);
+BENCHMARK(PassFromAKeyInTheCountField);

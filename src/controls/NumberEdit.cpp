@@ -6,11 +6,13 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -212,13 +214,36 @@ int TNumberEdit::RoomForInsertion() const {
     return static_cast<int>(std::max<qsizetype>(0, m_digits - kept));
 }
 
+// Qt reports a change even for an insertion that leaves the text as it was, such as a paste with
+// no room left; the field's change, and the pass behind it, is for a text that changed.
 void TNumberEdit::InsertWithinLimit(const QString& inserted) {
-    if (!isReadOnly()) {
+    if (isReadOnly()) {
+        return;
+    }
+    const QString before = text();
+    {
+        const QSignalBlocker blocker(this);
         insert(inserted.left(RoomForInsertion()));
+    }
+    if (text() != before) {
+        Q_EMIT textChanged(text());
     }
 }
 
 void TNumberEdit::PasteWithinLimit() { InsertWithinLimit(QGuiApplication::clipboard()->text()); }
+
+// Qt selects the whole text when the keyboard brings the focus. The entry step selects it
+// itself, and not after a text that is no number, so the cursor stays where it was.
+void TNumberEdit::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+        reason != Qt::ShortcutFocusReason) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    QFocusEvent withoutSelection(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&withoutSelection);
+}
 
 // Characters an input method commits are typed characters: the key filter and the length
 // limit apply to them.

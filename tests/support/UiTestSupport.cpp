@@ -37,7 +37,7 @@ bool ShowAndActivate(QWidget* window) {
     return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([] { return Focused(); });
 }
 
-ModalBoxWatcher::ModalBoxWatcher() {
+ModalBoxWatcher::ModalBoxWatcher(Closer close) : m_close(std::move(close)) {
     m_timer.setInterval(5);
     connect(&m_timer, &QTimer::timeout, this, &ModalBoxWatcher::CloseActiveBox);
     m_timer.start();
@@ -48,12 +48,20 @@ void ModalBoxWatcher::CloseActiveBox() {
     if (!box || !box->isVisible()) {
         return;
     }
-    m_seen.push_back(
-        {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size())});
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+    // A box that the closer has not closed yet is the same box.
+    if (box != m_lastSeen) {
+        m_lastSeen = box;
+        m_seen.push_back({box->windowTitle(), box->text(), box->icon(),
+                          static_cast<int>(box->buttons().size())});
+    }
+    m_close(*box);
+}
+
+void ModalBoxWatcher::ClickOk(QMessageBox& box) {
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
         ok->click();
     } else {
-        box->reject();
+        box.reject();
     }
 }
 

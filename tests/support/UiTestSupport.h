@@ -2,9 +2,11 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -35,16 +37,20 @@ struct SeenBox {
     int buttonCount;
 };
 
-// Watches for modal message boxes while it lives, records each and closes it with OK,
-// so that a test can see every box that an action raised, and none stays open.
+// Watches for modal message boxes while it lives, records each and closes it (with OK unless
+// told how), so that a test can see every box that an action raised, and none stays open.
 class ModalBoxWatcher : public QObject {
 public:
-    ModalBoxWatcher();
+    using Closer = std::function<void(QMessageBox&)>;
+    explicit ModalBoxWatcher(Closer close = ClickOk);
+    static void ClickOk(QMessageBox& box);
     const std::vector<SeenBox>& Seen() const { return m_seen; }
 
 private:
     void CloseActiveBox();
 
+    Closer m_close;
+    QPointer<QMessageBox> m_lastSeen;
     QTimer m_timer;
     std::vector<SeenBox> m_seen;
 };

@@ -1,0 +1,827 @@
+#include "UiTestSupport.h"
+#include "WindowModel.h"
+#include "WindowTestSupport.h"
+#include "XKeyboard.h"
+
+#include "Conversions.h"
+#include "Program.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+// Seeded random walks through the whole window, as a person's keys and clicks, checked after
+// every step against the model of the window: the focus, every field's text, stored number,
+// cursor and selection, the boxes and lists, and the error boxes with their texts.
+namespace {
+enum class Kind { Type, Keypad, Key, Paste, Menu, Click, PeriodByMouse, PeriodByKey };
+
+enum Key {
+    kBackspace,
+    kDelete,
+    kHome,
+    kEnd,
+    kSelectToStart,
+    kTab,
+    kBacktab,
+    kEnter,
+    kSpace,
+    kCopyShortcut,
+    kCutShortcut,
+    // The usual Ctrl+letter shortcuts type control characters, which the fields discard.
+    kControlC,
+    kControlV,
+    kControlX,
+    kControlZ,
+    kControlA,
+    kKeyCount
+};
+
+enum PeriodKey { kPeriodUp, kPeriodDown, kPeriodHome, kPeriodEnd, kPeriodKeyCount };
+
+struct Step {
+    Kind kind;
+    // The characters typed, or copied from elsewhere before a paste (a null text pastes what
+    // the clipboard holds).
+    QString text;
+    // The key, the menu action or the period.
+    int number = 0;
+    // The control clicked, or the field whose menu is used.
+    QString target = {};
+};
+
+// The menu's actions by their names in Qt's own (translated) menu.
+const char* const kActions[] = {"&Undo",  "&Redo",  "Cu&t",      "&Copy",
+                                "&Paste", "Delete", "Select All"};
+const char* const kModelActions[] = {"Undo",  "Redo",   "Cut",       "Copy",
+                                     "Paste", "Delete", "Select All"};
+
+const char* const kKeyNames[] = {"Backspace",  "Delete",      "Home",         "End",
+                                 "Shift+Home", "Tab",         "Shift+Tab",    "Enter",
+                                 "Space",      "Ctrl+Insert", "Shift+Delete", "Ctrl+C",
+                                 "Ctrl+V",     "Ctrl+X",      "Ctrl+Z",       "Ctrl+A"};
+const char* const kPeriodKeyNames[] = {"Up", "Down", "Home", "End"};
+
+QString Describe(const Step& step) {
+    switch (step.kind) {
+    case Kind::Type:
+        return QStringLiteral("type \"%1\"").arg(step.text);
+    case Kind::Keypad:
+        return QStringLiteral("keypad \"%1\"").arg(step.text == "\r" ? "Enter" : step.text);
+    case Kind::Key:
+        return QStringLiteral("key %1").arg(kKeyNames[step.number]);
+    case Kind::Paste:
+        return step.text.isNull()
+                   ? QStringLiteral("Shift+Insert")
+                   : QStringLiteral("copy \"%1\" elsewhere, Shift+Insert").arg(step.text);
+    case Kind::Menu:
+        return (step.text.isNull() ? QString()
+                                   : QStringLiteral("copy \"%1\" elsewhere, ").arg(step.text)) +
+               QStringLiteral("menu of %1: %2").arg(step.target, kModelActions[step.number]);
+    case Kind::Click:
+        return QStringLiteral("click %1").arg(step.target);
+    case Kind::PeriodByMouse:
+        return QStringLiteral("pick period \"%1\" with the mouse")
+            .arg(QString::fromUtf8(WindowModel::PeriodAt(step.number).label));
+    case Kind::PeriodByKey:
+        return QStringLiteral("Alt+O, %1").arg(kPeriodKeyNames[step.number]);
+    }
+    return {};
+}
+
+template <typename Names> int IndexOf(const Names& names, const QString& name) {
+    const auto found = std::find_if(std::begin(names), std::end(names),
+                                    [&](const char* candidate) { return name == candidate; });
+    return found == std::end(names) ? -1 : static_cast<int>(found - std::begin(names));
+}
+
+int PeriodNamed(const QString& label) {
+    for (int index = 0; index < WindowModel::PeriodCount(); ++index) {
+        if (label == QString::fromUtf8(WindowModel::PeriodAt(index).label)) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+// A step as Describe wrote it, so that a failing sequence the walk printed can be kept as it is.
+std::optional<Step> Parse(const QString& line) {
+    static const QRegularExpression copied(QStringLiteral("^copy \"(.*)\" elsewhere, (.*)$"));
+    if (const auto match = copied.match(line); match.hasMatch()) {
+        auto step = Parse(match.captured(2));
+        if (step && (step->kind == Kind::Paste || step->kind == Kind::Menu)) {
+            step->text = match.captured(1);
+            return step;
+        }
+        return std::nullopt;
+    }
+    static const QRegularExpression pattern(
+        QStringLiteral("^(type|keypad|key|menu of|click|pick period|Alt\\+O,) \"?(.*?)\"?(: (.*)| "
+                       "with the mouse)?$"));
+    const auto match = pattern.match(line);
+    if (line == "Shift+Insert") {
+        return Step{Kind::Paste, {}};
+    }
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const QString verb = match.captured(1);
+    const QString argument = match.captured(2);
+    std::optional<Step> step;
+    if (verb == "type") {
+        step = Step{Kind::Type, argument};
+    } else if (verb == "keypad") {
+        step = Step{Kind::Keypad, argument == "Enter" ? QStringLiteral("\r") : argument};
+    } else if (verb == "key" && IndexOf(kKeyNames, argument) >= 0) {
+        step = Step{Kind::Key, {}, IndexOf(kKeyNames, argument)};
+    } else if (verb == "menu of" && IndexOf(kModelActions, match.captured(4)) >= 0) {
+        step = Step{Kind::Menu, {}, IndexOf(kModelActions, match.captured(4)), argument};
+    } else if (verb == "click") {
+        step = Step{Kind::Click, {}, 0, argument};
+    } else if (verb == "pick period" && PeriodNamed(argument) >= 0) {
+        step = Step{Kind::PeriodByMouse, {}, PeriodNamed(argument)};
+    } else if (verb == "Alt+O," && IndexOf(kPeriodKeyNames, argument) >= 0) {
+        step = Step{Kind::PeriodByKey, {}, IndexOf(kPeriodKeyNames, argument)};
+    }
+    return step;
+}
+
+// Texts as people type and paste them, realistic and hostile.
+const QString kTyped[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8",   "9",  "0",
+                          "5", ",", ",", ".", "a", "E", "-", "+", "1e5", "12", "25"};
+const QString kKeypad[] = {"0", "1", "2", "5", "7", "9", ".", "\r"};
+const QString kPasted[] = {QString(),
+                           "1234567890123456",
+                           "9876543210987654",
+                           "1234567890123456789012345678901234567890",
+                           "12 345",
+                           "abc",
+                           "-500",
+                           "1e5",
+                           "1E3",
+                           "0,5",
+                           ",",
+                           "7,",
+                           "1,2,3",
+                           "1.5",
+                           " 42 ",
+                           "",
+                           "30000",
+                           "8744,50",
+                           "3126",
+                           "½"};
+
+Step RandomStep(QRandomGenerator& random, const QStringList& clickable) {
+    const auto pick = [&](const auto& list) {
+        return list[random.bounded(static_cast<int>(std::size(list)))];
+    };
+    const int roll = random.bounded(100);
+    if (roll < 30) {
+        return {Kind::Type, pick(kTyped)};
+    }
+    if (roll < 37) {
+        return {Kind::Keypad, pick(kKeypad)};
+    }
+    if (roll < 47) {
+        // Tab, Shift+Tab and Enter more often than the rest.
+        const int key = random.bounded(kKeyCount + 6);
+        return {Kind::Key, {}, key < kKeyCount ? key : kTab + (key - kKeyCount) % 3};
+    }
+    if (roll < 62) {
+        static const int focusKeys[] = {kTab, kBacktab, kEnter, kBackspace, kSpace};
+        return {Kind::Key, {}, pick(focusKeys)};
+    }
+    if (roll < 67) {
+        return {Kind::Paste, pick(kPasted)};
+    }
+    if (roll < 74) {
+        const int action = random.bounded(static_cast<int>(std::size(kActions)));
+        const QString copied = action == 4 ? pick(kPasted) : QString();
+        QString field;
+        do {
+            field = pick(clickable);
+        } while (!field.startsWith('E'));
+        return {Kind::Menu, copied, action, field};
+    }
+    if (roll < 92) {
+        return {Kind::Click, {}, 0, pick(clickable)};
+    }
+    if (roll < 96) {
+        return {Kind::PeriodByMouse, {}, random.bounded(WindowModel::PeriodCount())};
+    }
+    return {Kind::PeriodByKey, {}, random.bounded(static_cast<int>(kPeriodKeyCount))};
+}
+
+// One key as Qt Test sends it and as the X keyboard names it.
+struct Stroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    QString keysym;
+};
+
+Stroke CharacterStroke(QChar character) {
+    if (character.isDigit()) {
+        return {Qt::Key(Qt::Key_0 + character.digitValue()), {}, character, character};
+    }
+    switch (character.toLatin1()) {
+    case ',':
+        return {Qt::Key_Comma, {}, ",", "comma"};
+    case '.':
+        return {Qt::Key_Period, {}, ".", "period"};
+    case '-':
+        return {Qt::Key_Minus, {}, "-", "minus"};
+    case '+':
+        return {Qt::Key_Plus, {}, "+", "plus"};
+    case 'E':
+        return {Qt::Key_E, Qt::ShiftModifier, "E", "E"};
+    default:
+        return {Qt::Key(character.toUpper().unicode()), {}, character, character};
+    }
+}
+
+Stroke KeypadStroke(const QString& key) {
+    if (key == "\r") {
+        return {Qt::Key_Enter, Qt::KeypadModifier, "\r", "KP_Enter"};
+    }
+    if (key == ".") {
+        return {Qt::Key_Period, Qt::KeypadModifier, ".", "KP_Decimal"};
+    }
+    return {Qt::Key(Qt::Key_0 + key.toInt()), Qt::KeypadModifier, key, "KP_" + key};
+}
+
+Stroke KeyStroke(int key) {
+    const auto control = [](Qt::Key letter, char keysym) {
+        return Stroke{letter, Qt::ControlModifier, QChar(letter - Qt::Key_A + 1),
+                      QStringLiteral("ctrl+") + QLatin1Char(keysym)};
+    };
+    switch (key) {
+    case kBackspace:
+        return {Qt::Key_Backspace, {}, "\b", "BackSpace"};
+    case kDelete:
+        return {Qt::Key_Delete, {}, {}, "Delete"};
+    case kHome:
+        return {Qt::Key_Home, {}, {}, "Home"};
+    case kEnd:
+        return {Qt::Key_End, {}, {}, "End"};
+    case kSelectToStart:
+        return {Qt::Key_Home, Qt::ShiftModifier, {}, "shift+Home"};
+    case kTab:
+        return {Qt::Key_Tab, {}, {}, "Tab"};
+    case kBacktab:
+        return {Qt::Key_Backtab, Qt::ShiftModifier, {}, "shift+Tab"};
+    case kEnter:
+        return {Qt::Key_Return, {}, "\r", "Return"};
+    case kSpace:
+        return {Qt::Key_Space, {}, " ", "space"};
+    case kCopyShortcut:
+        return {Qt::Key_Insert, Qt::ControlModifier, {}, "ctrl+Insert"};
+    case kCutShortcut:
+        return {Qt::Key_Delete, Qt::ShiftModifier, {}, "shift+Delete"};
+    case kControlC:
+        return control(Qt::Key_C, 'c');
+    case kControlV:
+        return control(Qt::Key_V, 'v');
+    case kControlX:
+        return control(Qt::Key_X, 'x');
+    case kControlZ:
+        return control(Qt::Key_Z, 'z');
+    default:
+        return control(Qt::Key_A, 'a');
+    }
+}
+
+const Stroke kPasteStroke{Qt::Key_Insert, Qt::ShiftModifier, {}, "shift+Insert"};
+const Stroke kPeriodShortcut{Qt::Key_O, Qt::AltModifier, {}, "alt+o"};
+const Stroke kEscape{Qt::Key_Escape, {}, {}, "Escape"};
+const Stroke kPeriodStrokes[] = {{Qt::Key_Up, {}, {}, "Up"},
+                                 {Qt::Key_Down, {}, {}, "Down"},
+                                 {Qt::Key_Home, {}, {}, "Home"},
+                                 {Qt::Key_End, {}, {}, "End"}};
+
+void ApplyKey(WindowModel& model, int key) {
+    switch (key) {
+    case kBackspace:
+        return model.Backspace();
+    case kDelete:
+        return model.Delete();
+    case kHome:
+        return model.Home();
+    case kEnd:
+        return model.End();
+    case kSelectToStart:
+        return model.SelectToStart();
+    case kTab:
+        return model.Tab();
+    case kBacktab:
+        return model.Backtab();
+    case kEnter:
+        return model.Enter();
+    case kSpace:
+        return model.Space();
+    case kCopyShortcut:
+        return model.Copy();
+    case kCutShortcut:
+        return model.Cut();
+    default:
+        return;
+    }
+}
+
+void ApplyKeypad(WindowModel& model, const QString& key) {
+    if (key == "\r") {
+        model.Enter();
+    } else if (key == ".") {
+        model.KeypadDecimal();
+    } else {
+        model.Type(key.front());
+    }
+}
+
+void ApplyPeriodKey(WindowModel& model, int key) {
+    model.PeriodShortcut();
+    switch (key) {
+    case kPeriodUp:
+        return model.PeriodUp();
+    case kPeriodDown:
+        return model.PeriodDown();
+    case kPeriodHome:
+        return model.Home();
+    default:
+        return model.PeriodEnd();
+    }
+}
+
+// The error box is closed in each of the ways a person would, in turn: a click on OK, or
+// Enter, Space or Escape to the button that has the focus.
+void CloseBoxInTurn(QMessageBox& box, int turn) {
+    QWidget* focused = box.focusWidget() ? box.focusWidget() : &box;
+    switch (turn % 4) {
+    case 0:
+        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        break;
+    case 1:
+        QTest::keyClick(focused, Qt::Key_Return);
+        break;
+    case 2:
+        QTest::keyClick(focused, Qt::Key_Space);
+        break;
+    default:
+        QTest::keyClick(focused, Qt::Key_Escape);
+    }
+}
+
+// Waits for what a step's events bring about; the comparison after the step tells if they
+// never came.
+template <typename Condition> void WaitUntil(Condition condition, int timeout = 5000) {
+    if (!QTest::qWaitFor(condition, timeout)) {
+        qWarning("waited %d ms in vain", timeout);
+    }
+}
+
+int AnchorOf(const QLineEdit& field) {
+    if (!field.hasSelectedText()) {
+        return field.cursorPosition();
+    }
+    const int start = field.selectionStart();
+    return field.cursorPosition() == start ? start + field.selectionLength() : start;
+}
+
+// One run from a freshly started window.
+class Walk {
+public:
+    Walk()
+        : m_boxes([this](QMessageBox& box) { CloseBoxInTurn(box, m_boxTurn++); }),
+          m_window(StartWindow()) {
+        QGuiApplication::clipboard()->setText(QString());
+    }
+
+    // The first difference from the model after the step, if any.
+    std::optional<QString> Perform(const Step& step);
+    std::optional<QString> Compare();
+
+private:
+    bool Press(const std::vector<Stroke>& strokes);
+    bool PressOne(const Stroke& stroke);
+    std::optional<QString> OpenMenuAndAct(const Step& step);
+    void PickPeriodWithMouse(int index);
+    void CloseOpenList();
+    void ActivateAfterPopup();
+    TNumberEdit* FieldWidget(const char* name) const {
+        return qobject_cast<TNumberEdit*>(Control(*m_window, name));
+    }
+    bool Settled() const;
+
+    int m_boxTurn = 0;
+    ui::ModalBoxWatcher m_boxes;
+    std::unique_ptr<TFormMain> m_window;
+    WindowModel m_model;
+    std::size_t m_boxesCompared = 0;
+};
+
+// One key at a time: a person waits for a box that a key raised and closes it before the next.
+bool Walk::Press(const std::vector<Stroke>& strokes) {
+    for (const Stroke& stroke : strokes) {
+        if (!PressOne(stroke)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Walk::PressOne(const Stroke& stroke) {
+    if (!xkeys::OnXServer()) {
+        // A closed box gives the focus back.
+        if (!QTest::qWaitFor([] { return ui::Focused(); })) {
+            return false;
+        }
+        ui::Press(stroke.key, stroke.modifiers, stroke.text);
+        return true;
+    }
+    // Keys go to the window that has the X keyboard: after an error box, the window again.
+    if (!QTest::qWaitForWindowActive(m_window.get())) {
+        return false;
+    }
+    const std::size_t boxesBefore = m_boxes.Seen().size();
+    return xkeys::Press({stroke.keysym}, [&] { return m_boxes.Seen().size() != boxesBefore; });
+}
+
+std::optional<QString> Walk::Perform(const Step& step) {
+    // A person acts on the window as it was last painted: a field scrolls its text there.
+    QCoreApplication::processEvents();
+    std::vector<Stroke> strokes;
+    switch (step.kind) {
+    case Kind::Type:
+        for (const QChar character : step.text) {
+            strokes.push_back(CharacterStroke(character));
+            m_model.Type(character);
+        }
+        break;
+    case Kind::Keypad:
+        strokes.push_back(KeypadStroke(step.text));
+        ApplyKeypad(m_model, step.text);
+        break;
+    case Kind::Key:
+        strokes.push_back(KeyStroke(step.number));
+        ApplyKey(m_model, step.number);
+        break;
+    case Kind::Paste:
+        if (!step.text.isNull()) {
+            QGuiApplication::clipboard()->setText(step.text);
+            m_model.SetClipboard(step.text);
+        }
+        strokes.push_back(kPasteStroke);
+        m_model.Paste();
+        break;
+    case Kind::Menu:
+        if (auto difference = OpenMenuAndAct(step)) {
+            return difference;
+        }
+        break;
+    case Kind::Click: {
+        QWidget* control = Control(*m_window, step.target.toLatin1().constData());
+        // At the right end of a field, where its right-aligned text ends.
+        const QPoint at = qobject_cast<QLineEdit*>(control)
+                              ? QPoint(control->width() - 1, control->height() / 2)
+                              : control->rect().center();
+        QTest::mouseClick(control, Qt::LeftButton, {}, at);
+        m_model.Click(step.target);
+        auto* field = qobject_cast<QLineEdit*>(control);
+        if (field && field->hasFocus() && !m_model.PressPutCursorAt(field->cursorPosition())) {
+            return QStringLiteral("the click put the cursor at %1").arg(field->cursorPosition());
+        }
+        break;
+    }
+    case Kind::PeriodByMouse:
+        PickPeriodWithMouse(step.number);
+        m_model.ChoosePeriod(step.number);
+        break;
+    case Kind::PeriodByKey:
+        strokes = {kPeriodShortcut, kPeriodStrokes[step.number]};
+        ApplyPeriodKey(m_model, step.number);
+        break;
+    }
+    if (!strokes.empty() && !Press(strokes)) {
+        return QStringLiteral("the keys did not arrive");
+    }
+    // Space opens the period list; Escape closes it again without a choice.
+    CloseOpenList();
+    return Compare();
+}
+
+void Walk::CloseOpenList() {
+    auto* box = qobject_cast<QComboBox*>(Control(*m_window, "CBPeriod"));
+    if (box->view()->isVisible()) {
+        if (xkeys::OnXServer()) {
+            xkeys::Press({kEscape.keysym});
+        } else {
+            QTest::keyClick(box->view(), Qt::Key_Escape);
+        }
+        WaitUntil([&] { return !box->view()->isVisible(); });
+        ActivateAfterPopup();
+    }
+}
+
+std::optional<QString> Walk::OpenMenuAndAct(const Step& step) {
+    if (!step.text.isNull()) {
+        QGuiApplication::clipboard()->setText(step.text);
+        m_model.SetClipboard(step.text);
+    }
+    QWidget* field = Control(*m_window, step.target.toLatin1().constData());
+    QTest::mouseClick(
+        m_window->windowHandle(), Qt::RightButton, {},
+        field->mapTo(m_window.get(), QPoint(field->width() - 1, field->height() / 2)));
+    m_model.RightClick(step.target);
+    if (!QTest::qWaitFor([] { return QApplication::activePopupWidget(); })) {
+        return QStringLiteral("no menu opened");
+    }
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().section('\t', 0, 0) == QLineEdit::tr(kActions[step.number])) {
+            chosen = action;
+        }
+    }
+    const QString name = QLatin1String(kModelActions[step.number]);
+    const bool undo = step.number < 2;
+    if (chosen && !undo && chosen->isEnabled() != m_model.ActionEnabled(name)) {
+        menu->close();
+        return QStringLiteral("the menu's %1 is %2").arg(name, chosen->isEnabled() ? "on" : "off");
+    }
+    if (!chosen || !chosen->isEnabled()) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+        WaitUntil([] { return !QApplication::activePopupWidget(); });
+        ActivateAfterPopup();
+        return std::nullopt;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    WaitUntil([] { return !QApplication::activePopupWidget(); });
+    ActivateAfterPopup();
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (undo) {
+        if (!m_model.UndoGaveText(edit->text(), edit->cursorPosition(), AnchorOf(*edit))) {
+            return QStringLiteral("%1 gave \"%2\", a text the field never showed")
+                .arg(name, edit->text());
+        }
+    } else if (name == "Cut") {
+        m_model.Cut();
+    } else if (name == "Copy") {
+        m_model.Copy();
+    } else if (name == "Paste") {
+        m_model.Paste();
+    } else if (name == "Delete") {
+        m_model.DeleteSelection();
+    } else {
+        m_model.SelectAll();
+    }
+    return std::nullopt;
+}
+
+// The list ignores a release that comes soon after its opening, unless the mouse has moved on.
+void Walk::PickPeriodWithMouse(int index) {
+    auto* box = qobject_cast<QComboBox*>(Control(*m_window, "CBPeriod"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return box->view()->isVisible(); })) {
+        return;
+    }
+    QAbstractItemView* view = box->view();
+    const QModelIndex item = view->model()->index(index, 0);
+    view->scrollTo(item);
+    const QPoint at = view->visualRect(item).center();
+    QTest::mouseMove(view->viewport(), at + QPoint(0, view->viewport()->height()));
+    QTest::mouseMove(view->viewport(), at);
+    // On X the moves warp the pointer, and their events come back through the server.
+    if (xkeys::OnXServer()) {
+        QTest::qWait(100);
+    }
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    WaitUntil([&] { return !view->isVisible(); });
+    ActivateAfterPopup();
+}
+
+// The offscreen platform hands the activation to no window when a popup (a menu, the list)
+// closes; a window system gives it back to the window below.
+void Walk::ActivateAfterPopup() {
+    QCoreApplication::processEvents();
+    if (!m_window->isActiveWindow() || !ui::Focused()) {
+        m_window->activateWindow();
+        WaitUntil([this] { return m_window->isActiveWindow() && ui::Focused(); });
+    }
+}
+
+bool Walk::Settled() const {
+    return !QApplication::activeModalWidget() && ui::FocusedName() == m_model.Focus();
+}
+
+std::optional<QString> Walk::Compare() {
+    // The window gets the keyboard back from a closed box through the window system.
+    if (!Settled()) {
+        WaitUntil([this] { return Settled(); }, 2000);
+    }
+    QStringList differences;
+    const auto differ = [&](const QString& what, const QString& shown, const QString& expected) {
+        if (shown != expected) {
+            differences
+                << QStringLiteral("%1 is \"%2\", expected \"%3\"").arg(what, shown, expected);
+        }
+    };
+    differ("the focus", ui::FocusedName(), m_model.Focus());
+    for (const WindowModel::Field& expected : m_model.Fields()) {
+        const TNumberEdit* field = FieldWidget(expected.name);
+        const QString name = QLatin1String(expected.name);
+        differ(name, field->text(), expected.text);
+        if (field->value() != expected.value) {
+            differences << QStringLiteral("%1 holds %2, expected %3")
+                               .arg(name,
+                                    QString::fromStdString(
+                                        conversions::FormatFixed(field->value(), 18, 6, ",")),
+                                    QString::fromStdString(
+                                        conversions::FormatFixed(expected.value, 18, 6, ",")));
+        }
+        differ(name + " cursor", QString::number(field->cursorPosition()),
+               QString::number(expected.cursor));
+        differ(name + " selection", field->selectedText(), expected.Selected());
+    }
+    differ("CHBWife",
+           qobject_cast<QCheckBox*>(Control(*m_window, "CHBWife"))->isChecked() ? "on" : "off",
+           m_model.SpouseTicked() ? "on" : "off");
+    differ("CBPeriod", TextOf(*m_window, "CBPeriod"), m_model.PeriodText());
+    const HousingCaseTexts texts = m_model.CaseTexts();
+    differ("CBDomicial", TextOf(*m_window, "CBDomicial"), QString::fromUtf8(texts.domicile));
+    differ("CBLiving", TextOf(*m_window, "CBLiving"), QString::fromUtf8(texts.living));
+    differ("CBPersonInHome", TextOf(*m_window, "CBPersonInHome"), QString::fromUtf8(texts.persons));
+    differ("the clipboard", QGuiApplication::clipboard()->text(), m_model.Clipboard());
+
+    QStringList shown;
+    for (; m_boxesCompared < m_boxes.Seen().size(); ++m_boxesCompared) {
+        const ui::SeenBox& box = m_boxes.Seen()[m_boxesCompared];
+        shown << box.text;
+        if (box.caption != QLatin1String("Valmor software - Sekvora") ||
+            box.icon != QMessageBox::Critical || box.buttonCount != 1) {
+            differences
+                << QStringLiteral("the box \"%1\" is captioned \"%2\"").arg(box.text, box.caption);
+        }
+    }
+    differ("the error boxes", shown.join(" | "), m_model.TakeBoxes().join(" | "));
+    if (differences.isEmpty()) {
+        return std::nullopt;
+    }
+    return differences.join("; ");
+}
+
+struct Failure {
+    std::size_t step;
+    QString difference;
+};
+
+// Replays the steps from a fresh window; the first step after which the window differs.
+std::optional<Failure> Replay(const std::vector<Step>& steps) {
+    Walk walk;
+    if (auto difference = walk.Compare()) {
+        return Failure{0, "at start-up: " + *difference};
+    }
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        if (auto difference = walk.Perform(steps[index])) {
+            return Failure{index, *difference};
+        }
+    }
+    return std::nullopt;
+}
+
+// What a difference is about: the first thing that differs, without the texts.
+QString Subject(const QString& difference) { return difference.section(QLatin1Char('"'), 0, 0); }
+
+// Drops steps, in ever smaller runs, as long as the window still fails in the same way, for a
+// limited time. The failure of the shortest sequence found, with its steps.
+std::pair<Failure, std::vector<Step>> Shrink(std::vector<Step> steps, Failure failure) {
+    steps.resize(failure.step + 1);
+    QElapsedTimer clock;
+    clock.start();
+    constexpr qint64 kBudgetMs = 120000;
+    for (std::size_t run = steps.size() / 2; run >= 1 && clock.elapsed() < kBudgetMs; run /= 2) {
+        for (std::size_t from = 0; from < steps.size() && clock.elapsed() < kBudgetMs;) {
+            std::vector<Step> fewer(steps.begin(), steps.begin() + from);
+            fewer.insert(fewer.end(), steps.begin() + std::min(steps.size(), from + run),
+                         steps.end());
+            const auto fewerFailure = Replay(fewer);
+            if (fewerFailure && Subject(fewerFailure->difference) == Subject(failure.difference)) {
+                fewer.resize(fewerFailure->step + 1);
+                steps = fewer;
+                failure = *fewerFailure;
+            } else {
+                from += run;
+            }
+        }
+    }
+    return {failure, steps};
+}
+
+QString Listed(const std::vector<Step>& steps) {
+    QStringList lines;
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        lines << QStringLiteral("  %1. %2").arg(index + 1).arg(Describe(steps[index]));
+    }
+    return lines.join('\n');
+}
+
+int FromEnvironment(const char* name, int otherwise) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : otherwise;
+}
+} // namespace
+
+class RandomWalkTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { SetUpApplication(*qApp); }
+    void randomWalkMatchesTheModel();
+    void foundCases_data();
+    void foundCases();
+};
+
+// Each key on a real X server is a start of xdotool: there the walk is ten times shorter.
+void RandomWalkTest::randomWalkMatchesTheModel() {
+    const int seed = FromEnvironment("SEKVORA_WALK_SEED", 15);
+    const int count = FromEnvironment("SEKVORA_WALK_STEPS", xkeys::OnXServer() ? 1000 : 10000);
+    QRandomGenerator random(static_cast<quint32>(seed));
+    const QStringList clickable = WindowModel::Clickable();
+    std::vector<Step> steps;
+    for (int index = 0; index < count; ++index) {
+        steps.push_back(RandomStep(random, clickable));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const auto failure = Replay(steps);
+    qInfo("%d steps from seed %d in %lld ms", count, seed, static_cast<long long>(clock.elapsed()));
+    if (failure) {
+        const auto [shortest, shortestSteps] = Shrink(steps, *failure);
+        const QString message =
+            QStringLiteral("seed %1, step %2 (%3): %4\nshortest failing sequence:\n%5\n%6")
+                .arg(seed)
+                .arg(failure->step + 1)
+                .arg(Describe(steps[failure->step]), failure->difference, Listed(shortestSteps),
+                     shortest.difference);
+        QFAIL(qPrintable(message));
+    }
+}
+
+// Sequences the walk once found failing, kept as it printed them after shrinking.
+void RandomWalkTest::foundCases_data() {
+    QTest::addColumn<QStringList>("steps");
+    // Qt selected the whole text when Tab or Enter brought the focus, even when the entry step
+    // failed; the next key then replaced the text instead of going where the cursor was.
+    QTest::newRow("failed entry selects nothing")
+        << QStringList{"click ENCT",
+                       "key Enter",
+                       "copy \"12 345\" elsewhere, Shift+Insert",
+                       "click EPriorityClaim",
+                       "click ESubsistence",
+                       "key Enter",
+                       "type \"5\""};
+    // Qt reported a change for a paste that inserted nothing, and so ran a pass that made the
+    // results follow an amount the field had not taken at a moment that takes it.
+    QTest::newRow("paste without room runs no pass")
+        << QStringList{"key Tab",
+                       "key Tab",
+                       "key Tab",
+                       "type \"1234567890123,00\"",
+                       "click ENCT",
+                       "click ENetEarnings",
+                       "copy \"5\" elsewhere, Shift+Insert"};
+    // A sequence the walk printed, to replay it: SEKVORA_WALK_CASE, one step a line.
+    if (qEnvironmentVariableIsSet("SEKVORA_WALK_CASE")) {
+        QTest::newRow("from the environment")
+            << qEnvironmentVariable("SEKVORA_WALK_CASE").split('\n');
+    }
+}
+
+void RandomWalkTest::foundCases() {
+    QFETCH(QStringList, steps);
+    std::vector<Step> parsed;
+    for (const QString& line : steps) {
+        const auto step = Parse(line.trimmed().section(QRegularExpression("^\\d+\\. "), -1));
+        QVERIFY2(step, qPrintable("no such step: " + line));
+        parsed.push_back(*step);
+    }
+    if (const auto failure = Replay(parsed)) {
+        QFAIL(qPrintable(QStringLiteral("step %1 (%2): %3")
+                             .arg(failure->step + 1)
+                             .arg(Describe(parsed[failure->step]), failure->difference)));
+    }
+}
+
+QTEST_MAIN(RandomWalkTest)
+#include "RandomWalkTest.moc"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Keys typed through the X server: key codes go through the keyboard layout and Qt's xcb
+// key handling, as on a desktop, instead of key events that carry a text chosen by the test.
+namespace xkeys {
+
+bool OnXServer();
+
+// Runs an X client to its end; what it printed, or nothing when it failed.
+std::optional<QString> Run(const QString& program, const QStringList& arguments);
+
+// Presses and releases each key, named by its X keysym ("KP_2", "shift+Insert"), and waits
+// until Qt has handled them all, or until `interrupted` says that a modal box has taken the
+// keyboard (keys for a blocked window never reach it).
+bool Press(const QStringList& keys, const std::function<bool()>& interrupted = {});
+
+} // namespace xkeys
