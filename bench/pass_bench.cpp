@@ -62,6 +62,7 @@ void PassWithEveryResultChanged(benchmark::State& state) {
         window.Button1Click();
     }
 }
+
 void SendKey(QWidget& field, Qt::Key key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(&field, &press);
@@ -72,7 +73,8 @@ void SendKey(QWidget& field, Qt::Key key, const QString& text) {
 // A pass as a key runs it, through the field's key filter and its binding: a digit typed into
 // the emptied count of children, then Backspace, each changing the count and its results.
 void PassFromAKeyInTheCountField(benchmark::State& state) {
-    static TFormMain window;
+    // Destroyed before the application, unlike a static one.
+    TFormMain window;
     TNumberEdit& field = *window.ECountKids;
     field.clear();
     bool typed = false;
