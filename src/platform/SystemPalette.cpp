@@ -35,6 +35,18 @@ double Linear(double channel) {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
+// WCAG 2.1's relative luminance and contrast ratio.
+double RelativeLuminance(const QColor& colour) {
+    return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) +
+           0.0722 * Linear(colour.blueF());
+}
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
 Scheme SchemeOf(const QPalette& system) {
     const QColor window = system.color(QPalette::Window);
     const QColor text = system.color(QPalette::WindowText);
@@ -154,17 +166,6 @@ void ApplyTo(QWidget& control, const QHash<QWidget*, QPalette>& layoutColours, S
     }
 }
 } // namespace
-
-double RelativeLuminance(const QColor& colour) {
-    return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) +
-           0.0722 * Linear(colour.blueF());
-}
-
-double ContrastRatio(const QColor& first, const QColor& second) {
-    const double a = RelativeLuminance(first);
-    const double b = RelativeLuminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 void SystemPaletteFollower::Install(QWidget& window) { new SystemPaletteFollower(window); }
 

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QColor>
 #include <QHash>
 #include <QObject>
 #include <QPalette>
 #include <QPointer>
 
 class QWidget;
-
-// WCAG 2.1's measures of colour, for the palette and for whoever checks it.
-double RelativeLuminance(const QColor& colour);
-double ContrastRatio(const QColor& first, const QColor& second);
 
 // The colours the layout gives its controls are tints for a light desktop. This keeps them
 // there and derives the window's colours from the system palette on any other: the tints of
