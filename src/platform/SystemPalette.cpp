@@ -23,6 +23,7 @@ constexpr int kGreySaturation = 26;
 
 enum class Scheme { Light, Dark, HighContrast };
 
+// Active first: a disabled text is made readable towards the enabled one.
 constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive,
                                             QPalette::Disabled};
 constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::Text,
@@ -108,15 +109,28 @@ QColor Extreme(const QPalette& palette, QPalette::ColorGroup group) {
                                                                                         : white;
 }
 
-// Enabled texts are made readable towards black or white; disabled ones towards the enabled
-// colour, so that they still look disabled.
-QColor ReadableText(const QPalette& palette, QPalette::ColorGroup group, QPalette::ColorRole role) {
-    const QColor text = palette.color(group, role);
-    if (group == QPalette::Disabled) {
-        return Readable(text, palette.color(QPalette::Active, role), palette, group,
-                        kDisabledTarget);
+// Enabled texts are made readable towards black or white; disabled ones towards the readable
+// enabled colour, so that they still look disabled. True if a text needed another colour.
+bool MakeTextsReadable(const QPalette& shown, QPalette& own) {
+    bool changed = false;
+    for (const QPalette::ColorRole role : kTextRoles) {
+        QColor enabled;
+        for (const QPalette::ColorGroup group : kGroups) {
+            const QColor text = shown.color(group, role);
+            const QColor readable =
+                group == QPalette::Disabled
+                    ? Readable(text, enabled, shown, group, kDisabledTarget)
+                    : Readable(text, Extreme(shown, group), shown, group, kEnabledTarget);
+            if (group == QPalette::Active) {
+                enabled = readable;
+            }
+            if (readable != text) {
+                own.setColor(group, role, readable);
+                changed = true;
+            }
+        }
     }
-    return Readable(text, Extreme(palette, group), palette, group, kEnabledTarget);
+    return changed;
 }
 
 // The layout's colours as this scheme shows them.
@@ -145,18 +159,7 @@ void ApplyTo(QWidget& control, const QHash<QWidget*, QPalette>& layoutColours, S
     QPalette own =
         OwnColours(layoutColours.value(&control), QApplication::palette(&control), scheme);
     control.setPalette(own);
-    const QPalette shown = control.palette();
-    bool changed = false;
-    for (const QPalette::ColorGroup group : kGroups) {
-        for (const QPalette::ColorRole role : kTextRoles) {
-            const QColor readable = ReadableText(shown, group, role);
-            if (readable != shown.color(group, role)) {
-                own.setColor(group, role, readable);
-                changed = true;
-            }
-        }
-    }
-    if (changed) {
+    if (MakeTextsReadable(control.palette(), own)) {
         control.setPalette(own);
     }
     for (QWidget* child : control.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

@@ -167,13 +167,16 @@ void TFormMain::UseWindowFontSize() {
     setFont(windowFont);
 }
 
-// A window larger than the screen (a small one at a large scale) keeps its title bar on it.
+// A window larger than the screen (a small one at a large scale) keeps its title bar on it:
+// there the frame, not the client area, goes to the screen's edge.
 void TFormMain::CentreOnScreen() {
     const QRect available = screen()->availableGeometry();
-    QRect placed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available);
-    placed.moveTopLeft(
-        {std::max(placed.left(), available.left()), std::max(placed.top(), available.top())});
-    setGeometry(placed);
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available);
+    if (available.contains(centred)) {
+        setGeometry(centred);
+    } else {
+        move(std::max(centred.left(), available.left()), std::max(centred.top(), available.top()));
+    }
 }
 
 // The font is whatever the system had nearest to Tahoma.

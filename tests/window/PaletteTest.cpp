@@ -15,12 +15,16 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 // Every text the window shows, read back from its rendered pixels: its colour against what is
 // behind it must reach WCAG 2.1 AA (4.5:1, and 3:1 for disabled texts) in any system palette.
 namespace {
 constexpr double kEnabledContrast = 4.5;
 constexpr double kDisabledContrast = 3.0;
+// The fewest pixels at a text's contrast: the smallest glyph here, the footnote's asterisk, has
+// two.
+constexpr int kStrokePixels = 2;
 
 double Channel(int value) {
     const double c = value / 255.0;
@@ -38,8 +42,9 @@ double Contrast(QRgb a, QRgb b) {
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-// What is behind a text is the colour most of its area has; the text is the pixel that stands
-// out most from it (the inside of a stroke, where no antialiasing blends the two).
+// What is behind a text is the colour most of its area has; the text is the colour that stands
+// out most from it (the inside of a stroke, where no antialiasing blends the two), counting only
+// colours that a few pixels reach, so that one stray pixel cannot stand for a whole text.
 struct Measured {
     QRgb background = 0;
     QRgb text = 0;
@@ -58,11 +63,18 @@ Measured Measure(const QImage& image, const QRect& area) {
         std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
             return a.second < b.second;
         })->first;
+    std::vector<std::pair<double, QRgb>> byContrast;
     for (const auto& [colour, count] : counts) {
-        const double contrast = Contrast(colour, measured.background);
-        if (contrast > measured.contrast) {
+        byContrast.emplace_back(Contrast(colour, measured.background), colour);
+    }
+    std::sort(byContrast.rbegin(), byContrast.rend());
+    int pixels = 0;
+    for (const auto& [contrast, colour] : byContrast) {
+        pixels += counts[colour];
+        if (pixels >= kStrokePixels) {
             measured.contrast = contrast;
             measured.text = colour;
+            break;
         }
     }
     return measured;
@@ -138,17 +150,26 @@ QStringList ShortContrasts(QWidget& window) {
 }
 
 // The focus frame's strongest contrast with what surrounds the control: the pixels around and
-// in it that change when the focus, now on it, moves on by Tab.
+// in it that change when the focus, now on it, moves on by Tab. A field's text area is left
+// out, where the selection and the cursor go with the focus too.
 double FocusFrameContrast(QWidget& window, QWidget& control) {
-    const QRect around =
-        QRect(control.mapTo(&window, QPoint(0, 0)), control.size()).adjusted(-3, -3, 3, 3);
+    constexpr int kMargin = 3;
+    const QRect around = QRect(control.mapTo(&window, QPoint(0, 0)), control.size())
+                             .adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    auto* field = qobject_cast<QLineEdit*>(&control);
+    const QRect textArea =
+        field ? LineEditTextArea(*field, field->rect()).translated(kMargin, kMargin) : QRect();
     const QImage focused = window.grab(around).toImage();
     ui::PressTab();
     const QImage unfocused = window.grab(around).toImage();
     const QRgb background = Measure(unfocused, unfocused.rect()).background;
+    const qreal ratio = focused.devicePixelRatio();
     double strongest = 1;
     for (int y = 0; y < focused.height(); ++y) {
         for (int x = 0; x < focused.width(); ++x) {
+            if (textArea.contains(QPoint(x, y) / ratio)) {
+                continue;
+            }
             if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
                 strongest = std::max(strongest, Contrast(focused.pixel(x, y), background));
             }

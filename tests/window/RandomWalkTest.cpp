@@ -384,9 +384,10 @@ void CloseBoxInTurn(QMessageBox& box, int turn) {
 
 // Waits for what a step's events bring about; the comparison after the step tells if they
 // never came.
-template <typename Condition> void WaitUntil(Condition condition, int timeout = 5000) {
-    if (!QTest::qWaitFor(condition, timeout)) {
-        qWarning("waited %d ms in vain", timeout);
+template <typename Condition> void WaitUntil(Condition condition) {
+    constexpr int kTimeoutMs = 5000;
+    if (!QTest::qWaitFor(condition, kTimeoutMs)) {
+        qWarning("waited %d ms in vain", kTimeoutMs);
     }
 }
 
@@ -601,10 +602,9 @@ void Walk::PickPeriodWithMouse(int index) {
     const QPoint at = view->visualRect(item).center();
     QTest::mouseMove(view->viewport(), at + QPoint(0, view->viewport()->height()));
     QTest::mouseMove(view->viewport(), at);
-    // On X the moves warp the pointer, and their events come back through the server.
-    if (xkeys::OnXServer()) {
-        QTest::qWait(100);
-    }
+    // On X the moves warp the pointer, and their events come back through the server: the list
+    // follows the pointer once they have.
+    WaitUntil([&] { return view->currentIndex() == item; });
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     WaitUntil([&] { return !view->isVisible(); });
     ActivateAfterPopup();
@@ -627,7 +627,7 @@ bool Walk::Settled() const {
 std::optional<QString> Walk::Compare() {
     // The window gets the keyboard back from a closed box through the window system.
     if (!Settled()) {
-        WaitUntil([this] { return Settled(); }, 2000);
+        WaitUntil([this] { return Settled(); });
     }
     QStringList differences;
     const auto differ = [&](const QString& what, const QString& shown, const QString& expected) {
@@ -708,7 +708,8 @@ std::pair<Failure, std::vector<Step>> Shrink(std::vector<Step> steps, Failure fa
     steps.resize(failure.step + 1);
     QElapsedTimer clock;
     clock.start();
-    constexpr qint64 kBudgetMs = 120000;
+    // Within the test's time limit even after a long walk on a loaded X server.
+    constexpr qint64 kBudgetMs = 60000;
     for (std::size_t run = steps.size() / 2; run >= 1 && clock.elapsed() < kBudgetMs; run /= 2) {
         for (std::size_t from = 0; from < steps.size() && clock.elapsed() < kBudgetMs;) {
             std::vector<Step> fewer(steps.begin(), steps.begin() + from);

@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <cstdlib>
-
 #include <unistd.h>
 
 // A million passes through the window's inputs in one process, and what it keeps of memory.
@@ -81,7 +79,8 @@ void SoakTest::aMillionPassesKeepTheirMemory() {
     QCOMPARE(TextOf(*window, "ECountKids"), QStringLiteral("3"));
     QCOMPARE(TextOf(*window, "EKids"), QStringLiteral("3140,50"));
     QVERIFY(afterWarmUp > 0);
-    QVERIFY2(std::abs(atEnd - afterWarmUp) <= 256,
+    // Only growth is a leak; the kernel may take pages back from a process at any time.
+    QVERIFY2(atEnd - afterWarmUp <= 256,
              qPrintable(QStringLiteral("%1 kB more").arg(atEnd - afterWarmUp)));
 }
 

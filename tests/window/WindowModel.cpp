@@ -1,5 +1,7 @@
 #include "WindowModel.h"
 
+// The conversions between numbers and text are data to the model: their own tests check them
+// against tables.
 #include "Conversions.h"
 #include "PassModel.h"
 
@@ -104,7 +106,7 @@ WindowModel::WindowModel() : m_fields(InitialFields()) {
     const auto periods = LawPeriods();
     m_periodIndex = static_cast<int>(periods.size() - 1) -
                     static_cast<int>(&DescribedPeriod() - periods.data());
-    // Built from the description: every field shows its 0 before any binding exists.
+    // Every field shows its 0 before any binding exists.
     for (Field& field : m_fields) {
         field.text = conversions::FormatFixed(0, field.digits, field.decimals, ",").c_str();
         if (field.whole) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The main window as it is meant to behave, written from its description and not from its code:
+// The main window as it is meant to behave, written apart from the window's code:
 // what each field shows and holds, when it takes its number from its text, which keys it admits,
 // where the focus goes, when a pass runs and which error boxes come. The results of a pass come
 // from the independent model of the calculation (PassModel.h).
@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <vector>
 
 class WindowModel {

@@ -14,7 +14,8 @@ namespace {
 // too. The markers take turns, so that one that arrives late is not taken for the next.
 class MarkerKeyWatcher : public QObject {
 public:
-    MarkerKeyWatcher() { qApp->installEventFilter(this); }
+    // A child of the application, so that it goes with it.
+    MarkerKeyWatcher() : QObject(qApp) { qApp->installEventFilter(this); }
     // The marker for the next keys.
     Qt::Key Next() {
         m_turn = (m_turn + 1) % kMarkers.size();
@@ -57,7 +58,8 @@ std::optional<QString> Run(const QString& program, const QStringList& arguments)
 }
 
 bool Press(const QStringList& keys, const std::function<bool()>& interrupted) {
-    static MarkerKeyWatcher marker;
+    static MarkerKeyWatcher* const watcher = new MarkerKeyWatcher;
+    MarkerKeyWatcher& marker = *watcher;
     marker.Next();
     const QStringList arguments =
         QStringList{QStringLiteral("key")} + keys + QStringList{marker.Keysym()};
