@@ -18,6 +18,8 @@ constexpr double kBackgroundTinge = 0.2;
 constexpr double kTextTinge = 0.35;
 // At most this much of the highlight shows in a focus frame's fill.
 constexpr double kFocusFillShare = 0.3;
+// A focus frame stands out from the window by WCAG's 3:1 for what is not text, with room.
+constexpr double kFocusTarget = 3.3;
 // Below this HSL saturation (of 255) a colour counts as grey: black text, say.
 constexpr int kGreySaturation = 26;
 
@@ -133,6 +135,42 @@ bool MakeTextsReadable(const QPalette& shown, QPalette& own) {
     return changed;
 }
 
+// The shade of the highlight in which the style outlines a focused field.
+QColor FocusOutline(const QColor& highlight) {
+    QColor outline = highlight.darker(125);
+    constexpr int kLightest = 160;
+    if (outline.value() > kLightest) {
+        outline.setHsl(outline.hslHue(), outline.hslSaturation(), kLightest);
+    }
+    return outline;
+}
+
+// On a dark window a highlight made for a light one leaves the focus frame dark too: it is
+// lifted until the frame stands out, and the selected text follows it. True if it was.
+bool MakeFocusVisible(const QPalette& shown, QPalette& own) {
+    bool changed = false;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor window = shown.color(group, QPalette::Window);
+        const QColor highlight = shown.color(group, QPalette::Highlight);
+        QColor lifted = highlight;
+        constexpr int kSteps = 20;
+        for (int step = 1;
+             step <= kSteps && ContrastRatio(FocusOutline(lifted), window) < kFocusTarget; ++step) {
+            lifted = Mixed(highlight, Qt::white, double(step) / kSteps);
+        }
+        if (lifted == highlight) {
+            continue;
+        }
+        own.setColor(group, QPalette::Highlight, lifted);
+        const QColor black(Qt::black);
+        const QColor white(Qt::white);
+        own.setColor(group, QPalette::HighlightedText,
+                     ContrastRatio(black, lifted) > ContrastRatio(white, lifted) ? black : white);
+        changed = true;
+    }
+    return changed;
+}
+
 // The layout's colours as this scheme shows them.
 QPalette OwnColours(const QPalette& layout, const QPalette& system, Scheme scheme) {
     QPalette own;
@@ -159,7 +197,8 @@ void ApplyTo(QWidget& control, const QHash<QWidget*, QPalette>& layoutColours, S
     QPalette own =
         OwnColours(layoutColours.value(&control), QApplication::palette(&control), scheme);
     control.setPalette(own);
-    if (MakeTextsReadable(control.palette(), own)) {
+    const bool focusLifted = scheme == Scheme::Dark && MakeFocusVisible(control.palette(), own);
+    if (MakeTextsReadable(control.palette(), own) || focusLifted) {
         control.setPalette(own);
     }
     for (QWidget* child : control.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
