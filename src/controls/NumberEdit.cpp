@@ -19,11 +19,11 @@
 namespace {
 constexpr QChar kBackspace(8);
 constexpr QChar kEnter(13);
-constexpr QChar kComma(',');
-
 // The key filter admits the comma alone, so amounts are written and read with it under any
 // system locale: a Czech program keeps the Czech convention itself.
-constexpr std::string_view kDecimalSeparator = ",";
+constexpr char kDecimalComma = ',';
+constexpr QChar kComma(kDecimalComma);
+constexpr std::string_view kDecimalSeparator(&kDecimalComma, 1);
 
 // Keys that type no character reach the edit control unfiltered, whatever text they carry.
 bool TypesCharacter(const QKeyEvent* event) {
