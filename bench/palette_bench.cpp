@@ -19,7 +19,7 @@ QPalette Dark() {
 void PaletteChange(benchmark::State& state) {
     const QPalette light = QApplication::palette();
     const QPalette dark = Dark();
-    TFormMain window;
+    TFormMain window(&QDate::currentDate);
     for (auto _ : state) {
         QApplication::setPalette(dark);
         QApplication::setPalette(light);

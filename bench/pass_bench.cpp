@@ -33,7 +33,7 @@ void Enter(TFormMain& window, const Inputs& inputs) {
 // Builds the window once with its bindings cut, so that only the measured calls run passes.
 TFormMain& Window() {
     static TFormMain* window = [] {
-        auto* created = new TFormMain;
+        auto* created = new TFormMain(&QDate::currentDate);
         for (QObject* control : created->findChildren<QObject*>()) {
             QObject::disconnect(control, nullptr, created, nullptr);
         }
@@ -74,7 +74,7 @@ void SendKey(QWidget& field, Qt::Key key, const QString& text) {
 // the emptied count of children, then Backspace, each changing the count and its results.
 void PassFromAKeyInTheCountField(benchmark::State& state) {
     // Destroyed before the application, unlike a static one.
-    TFormMain window;
+    TFormMain window(&QDate::currentDate);
     TNumberEdit& field = *window.ECountKids;
     field.clear();
     bool typed = false;

@@ -6,7 +6,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     SetUpApplication(application);
-    TFormMain window;
+    TFormMain window(&QDate::currentDate);
     QuitAfterFirstPaint probe(&window);
     window.show();
     return QApplication::exec();

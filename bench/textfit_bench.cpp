@@ -25,7 +25,7 @@ int Narrowed(const QWidget& window) {
 }
 
 void FitWindowTexts(benchmark::State& state) {
-    TFormMain window;
+    TFormMain window(&QDate::currentDate);
     for (auto _ : state) {
         state.PauseTiming();
         Unfit(window);

@@ -12,6 +12,7 @@ packages=(
   qt6-translations-l10n qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   libmpfr-dev
+  poppler-utils
   fonts-wine fonts-dejavu-core
   locales
   desktop-file-utils appstream dpkg-dev lintian

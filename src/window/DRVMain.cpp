@@ -1,12 +1,17 @@
 #include "DRVMain.h"
 
 #include "Conversions.h"
+#include "ErrorBox.h"
+#include "SheetPrinting.h"
 #include "Startup.h"
 #include "SystemPalette.h"
 #include "TextFit.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -37,10 +42,13 @@ QDate ToDate(const CalendarDay& day) { return QDate(day.year, day.month, day.day
 CalendarDay ToCalendarDay(const QDate& date) { return {date.year(), date.month(), date.day()}; }
 } // namespace
 
-TFormMain::TFormMain(QWidget* parent) : QWidget(parent, kWindowFlags) {
+TFormMain::TFormMain(Clock today, QWidget* parent)
+    : QWidget(parent, kWindowFlags), m_today(std::move(today)),
+      m_startPeriod(PeriodInForceOn(ToCalendarDay(m_today()))) {
     setupUi(this);
     SystemPaletteFollower::Install(*this);
     m_spouseDescription = CHBWife->accessibleDescription();
+    m_periodDescription = CBPeriod->accessibleDescription();
     FindResultFields();
     ListPeriods();
     UseWindowFontSize();
@@ -98,14 +106,14 @@ void TFormMain::FindResultFields() {
              m_resultFields.end());
 }
 
-// Newest first; the window opens on 2008's law, the one it was first written for.
+// Newest first; the window opens on the law in force today.
 void TFormMain::ListPeriods() {
     const QSignalBlocker blocker(CBPeriod);
     const auto periods = LawPeriods();
     for (auto period = periods.rbegin(); period != periods.rend(); ++period) {
         CBPeriod->addItem(QString::fromUtf8(period->label), ToDate(period->first));
     }
-    CBPeriod->setCurrentIndex(CBPeriod->findData(ToDate(DescribedPeriod().first)));
+    CBPeriod->setCurrentIndex(CBPeriod->findData(ToDate(m_startPeriod.period.first)));
 }
 
 const LawPeriod& TFormMain::SelectedPeriod() const {
@@ -119,13 +127,128 @@ void TFormMain::CBPeriodChange() {
     Button1Click();
 }
 
+// A figure typed but not yet taken would not match the results: the field being edited takes
+// its number first, as on leaving it, and the pass runs on it. A text that is no number is
+// reported as on leaving the field, and nothing is copied or printed.
+bool TFormMain::CommitFocusedField() {
+    auto* field = qobject_cast<TNumberEdit*>(focusWidget());
+    if (field == nullptr) {
+        return true;
+    }
+    bool taken = false;
+    RunReportingErrors(field, [&] {
+        field->ExitStep();
+        taken = true;
+    });
+    if (taken) {
+        Button1Click();
+    }
+    return taken;
+}
+
+void TFormMain::CopyCalculation() {
+    if (!CommitFocusedField()) {
+        return;
+    }
+    const CalculationSheet sheet = Sheet();
+    auto* data = new QMimeData;
+    data->setText(SheetAsPlainText(sheet));
+    data->setHtml(SheetAsHtml(sheet));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void TFormMain::PrintCalculation() {
+    if (CommitFocusedField()) {
+        PreviewSheet(Sheet(), this);
+    }
+}
+
+CalculationSheet TFormMain::Sheet() const {
+    CalculationSheet sheet;
+    sheet.sections = {
+        SheetSectionOf(*Group1, {ESubsistence, ESpendingOnLiving, ESubTotal, EDeptor, CHBWife, EWife,
+                                 ECountKids, EKids, ECountPerson, EPerson, ENCT}),
+        SheetSectionOf(*Group2, {ENetEarnings, ESubsistenceWithoutNCT, EFullConfiscate,
+                                 ERestOfSubsistence, ETretRestOfSubsistence, EPriorityClaim,
+                                 ENoPriorotyClaim, ENCFNetEarnings}),
+        SheetSectionOf(*GroupBox3, {EPriorityClaimAmount, EPriorityClaimCover, EPriorityClaimRest,
+                                    ENoPriorityClaimAmount, ENoPriorityClaimCover,
+                                    ENoPriorityClaimRest, ENetEarningsTakeHome}),
+    };
+    const LawPeriod& period = SelectedPeriod();
+    sheet.period = QString::fromUtf8(period.label);
+    sheet.acts = QString::fromUtf8(period.acts);
+    sheet.footnotes = Footnotes();
+    sheet.date = m_today();
+    sheet.program = QApplication::applicationName() + ' ' + QApplication::applicationVersion();
+    return sheet;
+}
+
+// Each figure under the caption a screen reader reads with it, without the colon; the spouse's
+// box as ticked or not.
+SheetSection TFormMain::SheetSectionOf(const QGroupBox& group,
+                                       std::initializer_list<const QWidget*> figures) const {
+    SheetSection section{group.title(), {}};
+    for (const QWidget* figure : figures) {
+        const auto* box = qobject_cast<const QCheckBox*>(figure);
+        const QString caption = box ? box->text() : figure->accessibleName();
+        const QString value = box ? (box->isChecked() ? QStringLiteral("ano") : QStringLiteral("ne"))
+                                  : static_cast<const TNumberEdit*>(figure)->text();
+        section.lines.push_back({caption.endsWith(':') ? caption.chopped(1) : caption, value});
+    }
+    return section;
+}
+
+// The notes as the window shows them, each after its marker.
+QStringList TFormMain::Footnotes() const {
+    QStringList notes{Label14->text() + ' ' + Label15->accessibleName()};
+    if (LabelSpouseMarker->isVisibleTo(this)) {
+        notes.append(LabelSpouseMarker->text() + ' ' + Label16->text());
+    }
+    if (LabelLawNote->isVisibleTo(this)) {
+        notes.append(LabelLawNote->text());
+    }
+    return notes;
+}
+
 void TFormMain::ShowPeriod(const LawPeriod& period) {
     ShowHousingCase(period);
     ShowFootnote(period);
+    ShowLawNote(period);
     LabelWifeMarker->setVisible(period.spouseOnlyWithPension);
     LabelSpouseMarker->setVisible(period.spouseOnlyWithPension);
     CHBWife->setAccessibleDescription(
         period.spouseOnlyWithPension ? QString::fromUtf8(period.footnote[1]) : m_spouseDescription);
+}
+
+// Where the table does not reach today, the row standing in for today's law says so for as
+// long as it is shown: on screen among the notes, and with the period list and the window to
+// a screen reader.
+void TFormMain::ShowLawNote(const LawPeriod& period) {
+    const bool standsIn = m_startPeriod.reach != TableReach::Covers && &period == &m_startPeriod.period;
+    const QString note = standsIn ? LawNote() : QString();
+    LabelLawNote->setText(note);
+    LabelLawNote->setFont(QFont());
+    LabelLawNote->setVisible(standsIn);
+    CBPeriod->setAccessibleDescription(
+        standsIn ? note : m_periodDescription);
+    setAccessibleDescription(note);
+}
+
+QString TFormMain::LawNote() const {
+    const LawPeriod& period = m_startPeriod.period;
+    const QDate today = m_today();
+    if (m_startPeriod.reach == TableReach::EndsBefore) {
+        return QStringLiteral("Pozor: částky pro výplaty v roce %1 program ještě nemá, výpočet "
+                              "používá částky pro výplaty v roce %2.")
+            .arg(today.year())
+            .arg(period.first.year);
+    }
+    return QStringLiteral("Pozor: datum v počítači (%1) je před rokem %2, od kterého program "
+                          "částky má; výpočet používá částky období „%3“.")
+        .arg(today.toString(QStringLiteral("d. M. yyyy")))
+        .arg(period.first.year)
+        .arg(QString::fromUtf8(period.label));
 }
 
 void TFormMain::ShowHousingCase(const LawPeriod& period) {

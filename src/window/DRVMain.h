@@ -1,23 +1,32 @@
 #pragma once
 
+#include "CalculationSheet.h"
 #include "Pass.h"
+#include "PeriodInForce.h"
 #include "ui_DRVMain.h"
 
+#include <QDate>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 // The program's one window; its 67 components come from DRVMain.ui as public members.
 class TFormMain : public QWidget, public Ui::TFormMain {
     Q_OBJECT
 
 public:
-    explicit TFormMain(QWidget* parent = nullptr);
+    // Today's date, asked for the law in force at start-up and for the date of a calculation.
+    using Clock = std::function<QDate()>;
+
+    explicit TFormMain(Clock today, QWidget* parent = nullptr);
 
 public Q_SLOTS:
     void FormCreate();
     void Button1Click();
     void CBPeriodChange();
+    void CopyCalculation();
+    void PrintCalculation();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -31,13 +40,25 @@ private:
     void ShowPeriod(const LawPeriod& period);
     void ShowHousingCase(const LawPeriod& period);
     void ShowFootnote(const LawPeriod& period);
+    void ShowLawNote(const LawPeriod& period);
+    QString LawNote() const;
+    bool CommitFocusedField();
+    CalculationSheet Sheet() const;
+    SheetSection SheetSectionOf(const QGroupBox& group,
+                                std::initializer_list<const QWidget*> figures) const;
+    QStringList Footnotes() const;
     PassInputs ReadInputs(const LawPeriod& period) const;
 
     TCalculate m_calculate;
+    Clock m_today;
+    // The law in force when the window opened, and whether the table reached that day.
+    PeriodInForce m_startPeriod;
     // Each result's field, as the description names it.
     std::array<TNumberEdit*, kPassResultCount> m_resultFields{};
     // What the spouse's box says to a screen reader where no pension rule applies.
     QString m_spouseDescription;
+    // What the period list says to a screen reader where no note on the table's reach applies.
+    QString m_periodDescription;
 };
 
 // Keeps every text of `window` whole in whatever font it got: its captions, and the longest

@@ -3,6 +3,7 @@
 #include "Program.h"
 
 #include <QApplication>
+#include <QDate>
 
 #include <cstdlib>
 
@@ -12,7 +13,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     SetUpApplication(application);
-    TFormMain formMain;
+    TFormMain formMain(&QDate::currentDate);
     formMain.show();
     return QApplication::exec();
 }

@@ -73,7 +73,7 @@ void WaylandStartTest::firstFrameShowsTheStartUpFigures() {
                            {"EDeptor", "4187,33"},
                            {"ENCT", "4188,00"},
                            {"ENetEarningsTakeHome", "0,00"}};
-    TFormMain window;
+    TFormMain window(On(kDayIn2008));
     const QSize laidOut = window.size();
     FirstPaintedTexts probe(window, startUp);
     window.show();
@@ -86,7 +86,7 @@ void WaylandStartTest::firstFrameShowsTheStartUpFigures() {
 
 // The program's event loop ends once its last window has closed.
 void WaylandStartTest::closingTheWindowEndsTheProgram() {
-    TFormMain window;
+    TFormMain window(On(kDayIn2008));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTimer::singleShot(0, &window, &QWidget::close);

@@ -4,8 +4,12 @@
 
 #include <QTest>
 
-std::unique_ptr<TFormMain> StartWindow() {
-    auto window = std::make_unique<TFormMain>();
+TFormMain::Clock On(QDate day) {
+    return [day] { return day; };
+}
+
+std::unique_ptr<TFormMain> StartWindow(QDate today) {
+    auto window = std::make_unique<TFormMain>(On(today));
     if (!ui::ShowAndActivate(window.get())) {
         qFatal("the window did not become active");
     }

@@ -7,8 +7,14 @@
 
 #include <memory>
 
-// A freshly started window, shown and active, with its first focus arrived.
-std::unique_ptr<TFormMain> StartWindow();
+// The clock of a window started on `day`.
+TFormMain::Clock On(QDate day);
+// A day in 2008, whose law the window was first written for and opens on then.
+inline const QDate kDayIn2008{2008, 6, 16};
+
+// A freshly started window, shown and active, with its first focus arrived; by default on a day
+// in 2008.
+std::unique_ptr<TFormMain> StartWindow(QDate today = kDayIn2008);
 
 // A control of the window by its name, as a person finds it on screen.
 QWidget* Control(const TFormMain& window, const char* name);

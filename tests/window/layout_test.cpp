@@ -1,4 +1,5 @@
 #include "DRVMain.h"
+#include "WindowTestSupport.h"
 #include "ShownText.h"
 #include "Startup.h"
 
@@ -435,7 +436,7 @@ private:
     template <typename Widget = QWidget> Widget* Component(const char* name) const;
     void CheckPlace(const QWidget* widget, const char* parent) const;
 
-    TFormMain m_window;
+    TFormMain m_window{On(kDayIn2008)};
 };
 
 template <typename Widget> Widget* LayoutTest::Component(const char* name) const {
@@ -450,7 +451,7 @@ void LayoutTest::CheckPlace(const QWidget* widget, const char* parent) const {
 void LayoutTest::buildsWithoutWarnings() {
     // A binding to a signal or slot that does not exist is only a warning at run time.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    TFormMain window;
+    TFormMain window(On(kDayIn2008));
     QCOMPARE(window.objectName(), QStringLiteral("FormMain"));
 }
 

@@ -1,0 +1,18 @@
+#include "PeriodInForce.h"
+
+inline namespace SEKVORA_BACKEND {
+
+// The rows cover days without a gap (LawPeriods.cpp), each by the day that decides it, so a
+// row that holds today is the row in force today.
+PeriodInForce PeriodInForceOn(CalendarDay today) {
+    if (const LawPeriod* covering = LawPeriodOn(today)) {
+        return {*covering, TableReach::Covers};
+    }
+    const auto periods = LawPeriods();
+    if (today < periods.front().first) {
+        return {periods.front(), TableReach::StartsAfter};
+    }
+    return {periods.back(), TableReach::EndsBefore};
+}
+
+} // namespace SEKVORA_BACKEND

@@ -1,0 +1,38 @@
+#pragma once
+
+// A calculation as it is kept outside the program: pasted into a sheet or a letter, or printed.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct SheetLine {
+    QString caption;
+    // As the window shows it.
+    QString value;
+};
+
+struct SheetSection {
+    QString title;
+    std::vector<SheetLine> lines;
+};
+
+struct CalculationSheet {
+    std::vector<SheetSection> sections;
+    QString period;
+    QString acts;
+    QStringList footnotes;
+    QDate date;
+    // The program's name and version, for the printed page.
+    QString program;
+};
+
+// One line per figure, its caption, a tab and its value; then the period, its acts and the
+// date, the same way: two columns for a spreadsheet.
+QString SheetAsPlainText(const CalculationSheet& sheet);
+// The same as a table, for a letter.
+QString SheetAsHtml(const CalculationSheet& sheet);
+// The whole page: title, period and acts, the table, the footnotes, the date and the program.
+QString SheetAsPage(const CalculationSheet& sheet);

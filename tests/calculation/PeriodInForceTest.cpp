@@ -1,0 +1,44 @@
+#include "PeriodInForce.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace {
+
+struct DayCase {
+    CalendarDay today;
+    std::string_view label;
+    TableReach reach;
+};
+
+// Until 2024 a row is the month the wage is for, from 2025 the day it is paid; past the ends of
+// the table the nearest row stands in and says so.
+const DayCase kDays[] = {
+    {{2008, 6, 16}, "mzda za 2008", TableReach::Covers},
+    {{2026, 12, 17}, "výplata v roce 2026", TableReach::Covers},
+    // The last day of a row and the first of the next.
+    {{2019, 5, 31}, "mzda za 1–5/2019", TableReach::Covers},
+    {{2019, 6, 1}, "mzda za 6–12/2019", TableReach::Covers},
+    {{2024, 12, 31}, "mzda za 10–12/2024", TableReach::Covers},
+    {{2025, 1, 1}, "výplata v roce 2025", TableReach::Covers},
+    {{2007, 1, 1}, "mzda za 2007", TableReach::Covers},
+    {{2026, 12, 31}, "výplata v roce 2026", TableReach::Covers},
+    // Beyond the table.
+    {{2027, 1, 1}, "výplata v roce 2026", TableReach::EndsBefore},
+    {{2027, 1, 5}, "výplata v roce 2026", TableReach::EndsBefore},
+    {{2006, 12, 31}, "mzda za 2007", TableReach::StartsAfter},
+    {{1970, 1, 1}, "mzda za 2007", TableReach::StartsAfter},
+};
+
+TEST(PeriodInForceTest, TodayFallsUnderTheRowThatCoversItOrTheNearestEnd) {
+    for (const DayCase& day : kDays) {
+        const PeriodInForce found = PeriodInForceOn(day.today);
+        SCOPED_TRACE(testing::Message() << day.today.year << '-' << day.today.month << '-'
+                                        << day.today.day);
+        EXPECT_EQ(found.period.label, day.label);
+        EXPECT_EQ(found.reach, day.reach);
+    }
+}
+
+} // namespace

@@ -1,0 +1,322 @@
+#include "UiTestSupport.h"
+#include "WindowTestSupport.h"
+
+#include "NumberEdit.h"
+#include "Program.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <functional>
+#include <map>
+
+namespace {
+using Figures = std::map<QString, QString>;
+
+const QDate kToday(2026, 12, 17);
+
+QString WithoutColon(const QString& caption) {
+    return caption.endsWith(':') ? caption.chopped(1) : caption;
+}
+
+// Every figure of the window, hidden ones included, under the caption a screen reader reads
+// with it; the spouse's box as ticked or not.
+Figures FiguresOf(const TFormMain& window) {
+    Figures figures;
+    for (const TNumberEdit* field : window.findChildren<TNumberEdit*>()) {
+        figures[WithoutColon(field->accessibleName())] = field->text();
+    }
+    const auto* spouse = window.findChild<QCheckBox*>(QStringLiteral("CHBWife"));
+    figures[WithoutColon(spouse->text())] = spouse->isChecked() ? "ano" : "ne";
+    return figures;
+}
+
+// What follows the figures, with the day the window was started on.
+Figures AboutLines(const QString& period) {
+    return {{"Období", period},
+            {"Předpisy", QString()},
+            {"Datum výpočtu", kToday.toString(QStringLiteral("d. M. yyyy"))}};
+}
+
+// Two columns, as a spreadsheet takes them.
+Figures PlainPairs(const QString& text) {
+    Figures pairs;
+    QStringList lines = text.split('\n');
+    if (lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    for (const QString& line : lines) {
+        const QStringList columns = line.split('\t');
+        if (columns.size() != 2 || pairs.count(columns[0]) != 0) {
+            qWarning("not one new caption and one value: %s", qPrintable(line));
+            return {};
+        }
+        pairs[columns[0]] = columns[1];
+    }
+    return pairs;
+}
+
+QString CellText(const QTextTableCell& cell) {
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+// The two-cell rows of every table, as a word processor reads the pasted HTML.
+Figures HtmlPairs(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    Figures pairs;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        for (int row = 0; table && row < table->rows(); ++row) {
+            if (table->cellAt(row, 0) != table->cellAt(row, 1)) {
+                pairs[CellText(table->cellAt(row, 0))] = CellText(table->cellAt(row, 1));
+            }
+        }
+    }
+    return pairs;
+}
+
+// The acts are long; that they are there, whatever they say, is checked apart.
+Figures WithoutActs(Figures pairs) {
+    if (pairs.count("Předpisy") != 0) {
+        pairs["Předpisy"].clear();
+    }
+    return pairs;
+}
+
+Figures Merged(Figures figures, const Figures& more) {
+    figures.insert(more.begin(), more.end());
+    return figures;
+}
+
+// The clipboard's two formats, parsed back.
+struct Copied {
+    Figures plain;
+    Figures html;
+    QString acts;
+};
+
+Copied FromClipboard() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    Copied copied;
+    if (data && data->hasText() && data->hasHtml()) {
+        const Figures plain = PlainPairs(data->text());
+        copied.acts = plain.count("Předpisy") ? plain.at("Předpisy") : QString();
+        copied.plain = WithoutActs(plain);
+        copied.html = WithoutActs(HtmlPairs(data->html()));
+    }
+    return copied;
+}
+
+// The text of a PDF, laid out as on the page.
+QString PdfText(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {"-layout", path, "-"});
+    if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+QString PdfInfo(const QString& path) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    pdfinfo.waitForFinished();
+    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+}
+
+// How a person asks for the same action.
+enum class Way { Button, Shortcut, Mnemonic };
+
+void Ask(const TFormMain& window, Way way, const char* button, QKeySequence shortcut, Qt::Key mnemonic) {
+    switch (way) {
+    case Way::Button:
+        ui::Click(Control(window, button));
+        break;
+    case Way::Shortcut:
+        QTest::keySequence(ui::Focused(), shortcut);
+        break;
+    case Way::Mnemonic:
+        ui::Press(mnemonic, Qt::AltModifier);
+        break;
+    }
+}
+
+// Runs `act` on the print preview once it is shown, whenever that is.
+void WhenPreviewShown(std::function<void(QPrintPreviewDialog&)> act) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (preview && preview->isVisible()) {
+            poll->deleteLater();
+            poll->stop();
+            act(*preview);
+        }
+    });
+    poll->start();
+}
+
+void AddWays() {
+    QTest::addColumn<Way>("way");
+    QTest::newRow("button") << Way::Button;
+    QTest::newRow("shortcut") << Way::Shortcut;
+    QTest::newRow("mnemonic") << Way::Mnemonic;
+}
+} // namespace
+
+class CalculationOutputTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { SetUpApplication(*qApp); }
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void copiesEveryFigureInBothFormats_data() { AddWays(); }
+    void copiesEveryFigureInBothFormats();
+    void copiesTheFigureBeingTypedWithItsResults();
+    void textThatIsNoNumberIsReportedAndNothingCopied();
+    void previewOpensAndClosesWithTheFocusKept_data() { AddWays(); }
+    void previewOpensAndClosesWithTheFocusKept();
+    void printsOneA4PageWithEveryFigure();
+
+private:
+    // Debtor alone, 2026: only other claims, as a clerk types them.
+    void TypeOrdinaryClaimsCase();
+    void CopyBy(Way way);
+    std::unique_ptr<TFormMain> m_window;
+};
+
+void CalculationOutputTest::init() {
+    QApplication::clipboard()->clear();
+    m_window = StartWindow(kToday);
+}
+
+void CalculationOutputTest::TypeOrdinaryClaimsCase() {
+    TabTo(*m_window, "ENetEarnings");
+    ui::Type(QStringLiteral("32000"));
+    ui::PressEnter();
+    ui::PressEnter();
+    ui::Type(QStringLiteral("60000"));
+    ui::PressEnter();
+    QCOMPARE(ui::FocusedName(), QStringLiteral("CHBWife"));
+}
+
+void CalculationOutputTest::CopyBy(Way way) {
+    Ask(*m_window, way, "BCopyCalculation", QKeySequence(QStringLiteral("Ctrl+Shift+C")), Qt::Key_K);
+}
+
+void CalculationOutputTest::copiesEveryFigureInBothFormats() {
+    QFETCH(Way, way);
+    TypeOrdinaryClaimsCase();
+    // 2026's law deducts a third of the remainder for ordinary claims.
+    QCOMPARE(TextOf(*m_window, "ENoPriorityClaimCover"), QStringLiteral("5966,00"));
+    QCOMPARE(TextOf(*m_window, "ENetEarningsTakeHome"), QStringLiteral("26034,00"));
+
+    CopyBy(way);
+    QTRY_VERIFY(QApplication::clipboard()->mimeData() &&
+                QApplication::clipboard()->mimeData()->hasText());
+    const Copied copied = FromClipboard();
+    const Figures expected = Merged(FiguresOf(*m_window), AboutLines("výplata v roce 2026"));
+    QCOMPARE(copied.plain, expected);
+    QCOMPARE(copied.html, expected);
+    QVERIFY(copied.acts.contains(QStringLiteral("NV 548/2025 Sb.")));
+    // Numbers as a Czech spreadsheet reads them.
+    const QRegularExpression czechNumber(QStringLiteral("^-?[0-9]+(,[0-9]+)?$"));
+    for (const TNumberEdit* field : m_window->findChildren<TNumberEdit*>()) {
+        QVERIFY2(czechNumber.match(copied.plain.at(WithoutColon(field->accessibleName()))).hasMatch(),
+                 qPrintable(field->objectName()));
+    }
+    QCOMPARE(ui::FocusedName(), QStringLiteral("CHBWife"));
+}
+
+// A clerk who copies right after typing the wage copies the wage typed and what it gives.
+void CalculationOutputTest::copiesTheFigureBeingTypedWithItsResults() {
+    TabTo(*m_window, "ENetEarnings");
+    ui::Type(QStringLiteral("32000"));
+    QCOMPARE(TextOf(*m_window, "ENoPriorotyClaim"), QStringLiteral("0,00"));
+    CopyBy(Way::Shortcut);
+    const Copied copied = FromClipboard();
+    QCOMPARE(copied.plain.at("Čistá mzda"), QStringLiteral("32000,00"));
+    QCOMPARE(copied.plain.at("Zabavitelné ostatní"), QStringLiteral("5966,00"));
+    QCOMPARE(copied.plain, Merged(FiguresOf(*m_window), AboutLines("výplata v roce 2026")));
+    QCOMPARE(ui::FocusedName(), QStringLiteral("ENetEarnings"));
+}
+
+void CalculationOutputTest::textThatIsNoNumberIsReportedAndNothingCopied() {
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    TabTo(*m_window, "ENetEarnings");
+    ui::Press(Qt::Key_Backspace);
+    ui::ModalBoxWatcher boxes;
+    CopyBy(Way::Shortcut);
+    QTRY_COMPARE(boxes.Seen().size(), std::size_t(1));
+    QCOMPARE(boxes.Seen()[0].text, QStringLiteral("'' is not a valid floating point value."));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(TextOf(*m_window, "ENetEarnings"), QString());
+}
+
+void CalculationOutputTest::previewOpensAndClosesWithTheFocusKept() {
+    QFETCH(Way, way);
+    TabTo(*m_window, "ECountKids");
+    bool previewShown = false;
+    WhenPreviewShown([&](QPrintPreviewDialog& preview) {
+        previewShown = true;
+        QTest::keyClick(&preview, Qt::Key_Escape);
+    });
+    Ask(*m_window, way, "BPrint", QKeySequence(QStringLiteral("Ctrl+P")), Qt::Key_T);
+    QTRY_VERIFY(previewShown);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // The window's own focus stays where the user left it.
+    QCOMPARE(m_window->focusWidget(), Control(*m_window, "ECountKids"));
+}
+
+// Printed the way the preview prints, into a PDF file.
+void CalculationOutputTest::printsOneA4PageWithEveryFigure() {
+    TypeOrdinaryClaimsCase();
+    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("calculation-page.pdf"));
+    QFile::remove(pdf);
+    WhenPreviewShown([&](QPrintPreviewDialog& preview) {
+        preview.printer()->setOutputFormat(QPrinter::PdfFormat);
+        preview.printer()->setOutputFileName(pdf);
+        preview.findChild<QPrintPreviewWidget*>()->print();
+        preview.reject();
+    });
+    ui::Click(Control(*m_window, "BPrint"));
+    QTRY_VERIFY(QFile::exists(pdf));
+
+    const QString info = PdfInfo(pdf);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    const QString page = PdfText(pdf);
+    for (const QString& line : {QStringLiteral("Výpočet srážek ze mzdy"),
+                                QStringLiteral("výplata v roce 2026"), QStringLiteral("NV 548/2025 Sb."),
+                                QStringLiteral("17. 12. 2026"), QStringLiteral("Sekvora 1.0.0.0")}) {
+        QVERIFY2(page.contains(line), qPrintable(line));
+    }
+    // Each figure on one line with its caption.
+    for (const auto& [caption, value] : FiguresOf(*m_window)) {
+        const QRegularExpression row(QRegularExpression::escape(caption) + QStringLiteral(" +") +
+                                     QRegularExpression::escape(value) + '\n');
+        QVERIFY2(page.contains(row), qPrintable(caption + " " + value));
+    }
+    QVERIFY(page.contains(QStringLiteral("Místo nákladů na bydlení normativní nájemné")));
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {"-png", "-r", "60", "-singlefile", pdf, "calculation-page"});
+}
+
+QTEST_MAIN(CalculationOutputTest)
+#include "CalculationOutputTest.moc"
