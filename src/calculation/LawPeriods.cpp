@@ -75,6 +75,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kOnce,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle § 26 zákona",
@@ -99,6 +101,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterBy2008Factor,
         .fullSeizureLimit = kOnceBy2008Factor,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Podle nařízení vlády 595/2006 Sb. § 1 odst. 1 se částka normativních nákladů na "
              "bydlení pro jednu osobu stanoví pro byt užívaný",
@@ -122,6 +126,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kOnce,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 449/2008 Sb..",
@@ -145,6 +151,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kOnce,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 461/2009 Sb..",
@@ -168,6 +176,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kOnce,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 414/2010 Sb..",
@@ -191,6 +201,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kOnce,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 408/2011 Sb..",
@@ -214,6 +226,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kOnce,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 482/2012 Sb..",
@@ -237,6 +251,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kOnce,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 440/2013 Sb..",
@@ -261,6 +277,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kOnce,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 327/2014 Sb..",
@@ -284,6 +302,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kOnce,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 395/2015 Sb..",
@@ -309,6 +329,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kOnce,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 449/2016 Sb..",
@@ -333,6 +355,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kOnce,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 407/2017 Sb..",
@@ -356,6 +380,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kOnce,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 320/2018 Sb..",
@@ -381,6 +407,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kTwice,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 320/2018 Sb..",
@@ -405,6 +433,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kTwice,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 349/2019 Sb..",
@@ -428,6 +458,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kTwice,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 349/2019 Sb..",
@@ -451,6 +483,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kThirdShare,
         .fullSeizureLimit = kTwice,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 349/2019 Sb..",
@@ -475,6 +509,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kThirdShare,
         .fullSeizureLimit = kTwice,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = false,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV pro rok 2021.",
@@ -500,6 +536,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kThirdShare,
         .fullSeizureLimit = kTwice,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = true,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 507/2021 Sb. a navýšení",
@@ -526,6 +564,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kThirdShare,
         .fullSeizureLimit = kTwice,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = true,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 507/2021 Sb. a navýšení",
@@ -549,6 +589,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kThirdShare,
         .fullSeizureLimit = kTwice,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = true,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 507/2021 Sb. a navýšení",
@@ -572,6 +614,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kThirdShare,
         .fullSeizureLimit = kTwice,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = true,
         .footnote =
             {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
              "do 99 999 obyvatel podle NV 507/2021 Sb., navýšení",
@@ -598,6 +642,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kOneAndAHalfTimes,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = true,
         .footnote =
             {"Normativní náklady na bydlení pro jednu nebo dvě osoby v nájemním bytě v obci "
              "s alespoň 70 000 obyvateli podle NV 595/2006 Sb.",
@@ -611,8 +657,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
     },
     {
         .first = {2024, 1, 1},
-        .last = {2024, 12, 31},
-        .label = "mzda za 2024",
+        .last = {2024, 9, 30},
+        .label = "mzda za 1–9/2024",
         .subsistence = 4860,
         .housingTable = nullptr,
         .housingCost = 14197,
@@ -622,6 +668,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kOneAndAHalfTimes,
         .spouseOnlyWithPension = false,
+        .fourOrdersRule = false,
+        .employerFeeOffered = true,
         .footnote =
             {"Normativní náklady na bydlení pro jednu nebo dvě osoby v nájemním bytě v obci "
              "s alespoň 70 000 obyvateli podle NV 595/2006 Sb.",
@@ -632,6 +680,34 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .sources = "mesec.cz, Jak budou prováděny exekuční srážky od lednové mzdy 2024 (12 704,67; "
                    "3 176,17; 28 586 zaokrouhleno; nejvyšší třetina 9 528); eurodane.cz (14 197 "
                    "Kč)",
+    },
+    {
+        .first = {2024, 10, 1},
+        .last = {2024, 12, 31},
+        .label = "mzda za 10–12/2024",
+        .subsistence = 4860,
+        .housingTable = nullptr,
+        .housingCost = 14197,
+        .referenceCase = kReferenceCase,
+        .referenceCaseTexts = kLargeTownOneOrTwo,
+        .debtorShare = kTwoThirdsShare,
+        .dependantShare = kQuarterShare,
+        .fullSeizureLimit = kOneAndAHalfTimes,
+        .spouseOnlyWithPension = false,
+        .fourOrdersRule = true,
+        .employerFeeOffered = true,
+        .footnote =
+            {"Normativní náklady na bydlení pro jednu nebo dvě osoby v nájemním bytě v obci "
+             "s alespoň 70 000 obyvateli podle NV 595/2006 Sb.",
+             "ve znění NV 466/2022 Sb.; životní minimum podle NV 436/2022 Sb."},
+        .acts = "NV 595/2006 Sb. ve znění NV 466/2022 Sb.; nařízení vlády o normativních "
+                "nákladech na bydlení pro rok 2024 (číslo neověřeno); NV 436/2022 Sb. (životní "
+                "minimum); zákon 252/2024 Sb. (změna o. s. ř. od 1. 10. 2024: čtyři a více "
+                "exekucí)",
+        .sources = "mesec.cz, Jak budou prováděny exekuční srážky od lednové mzdy 2024 (12 704,67; "
+                   "3 176,17; 28 586 zaokrouhleno; nejvyšší třetina 9 528); eurodane.cz (14 197 "
+                   "Kč); conto-servis.cz, Exekuční srážky po 1. 10. 2024 (mzdy za říjen); "
+                   "mesec.cz 17. 10. 2024, Změna exekučních srážek ze mzdy od čtyř exekucí",
     },
     {
         .first = {2025, 1, 1},
@@ -646,6 +722,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kOneAndAHalfTimes,
         .spouseOnlyWithPension = true,
+        .fourOrdersRule = true,
+        .employerFeeOffered = true,
         .footnote =
             {"Normativní náklady na bydlení k 1. 1. 2025: nájemní byt, 1–2 osoby, obec od 70 "
              "000 obyvatel (NV 465/2024 Sb., NV 441/2024 Sb.).",
@@ -670,6 +748,8 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .dependantShare = kQuarterShare,
         .fullSeizureLimit = kOnePointNineTimes,
         .spouseOnlyWithPension = true,
+        .fourOrdersRule = true,
+        .employerFeeOffered = true,
         .footnote = {"Místo nákladů na bydlení normativní nájemné 9 430 Kč + energetický paušál 2 "
                      "300 Kč (1 osoba, obec od 70 000 obyv.; NV 548/2025 Sb.).",
                      kSpouseNote},

@@ -80,6 +80,14 @@ struct LawPeriod {
     // From 2025 a spouse counts as a dependant only where the debtor or the spouse draws an
     // old-age, orphan's or invalidity pension of the second or third degree.
     bool spouseOnlyWithPension;
+    // From wages for October 2024 four or more enforcement orders for money let the other
+    // claims take the second third too, unless the debtor proves the pension exception (the
+    // amendment of the civil procedure code by act 252/2024 Sb., in force from 1 October 2024;
+    // conto-servis.cz, "Exekuční srážky po 1. 10. 2024": first for wages for October).
+    bool fourOrdersRule;
+    // From 2022 the payer of the wage may keep a lump sum for making the deductions
+    // (vyhláška 330/2001 Sb. § 24a as amended by 517/2021 Sb.).
+    bool employerFeeOffered;
     // The window's footnote on the housing case and its legal source, in two lines.
     const char* footnote[2];
     // The acts that set the row, and the public sources its figures were checked against.

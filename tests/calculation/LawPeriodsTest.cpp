@@ -50,6 +50,7 @@ const PublishedFigures kPublished[] = {
     {{2022, 10, 1}, 1110375, 370125, 2961000, 9870},
     {{2023, 1, 1}, 1363800, 340950, 3068550, 10228},
     {{2024, 1, 1}, 1270467, 317617, 2858550, 9528},
+    {{2024, 10, 1}, 1270467, 317617, 2858550, 9528},
     {{2025, 1, 1}, 1302667, 325667, 2931000, 9770},
     {{2026, 1, 1}, 1410150, 352538, 3152100, 10507},
 };
@@ -124,6 +125,17 @@ TEST(LawPeriodsTest, HousingOf2026IsRentAndEnergyAllowance) {
     EXPECT_EQ(r[kSubTotal], 16590);
     EXPECT_TRUE(period.spouseOnlyWithPension);
     EXPECT_FALSE(LawPeriodOn({2024, 12, 31})->spouseOnlyWithPension);
+}
+
+// The four-orders rule first applies to wages for October 2024 (conto-servis.cz), the
+// employer's lump sum to deductions from 2022 (vyhláška 330/2001 Sb. § 24a).
+TEST(LawPeriodsTest, RulesOfSeveralOrdersStartWithTheirPeriods) {
+    EXPECT_FALSE(LawPeriodOn({2024, 9, 30})->fourOrdersRule);
+    EXPECT_TRUE(LawPeriodOn({2024, 10, 1})->fourOrdersRule);
+    EXPECT_TRUE(LawPeriodOn({2026, 12, 31})->fourOrdersRule);
+    EXPECT_FALSE(LawPeriodOn({2021, 12, 31})->employerFeeOffered);
+    EXPECT_TRUE(LawPeriodOn({2022, 1, 1})->employerFeeOffered);
+    EXPECT_TRUE(LawPeriodOn({2026, 12, 31})->employerFeeOffered);
 }
 
 // A period without the whole table knows only its reference case.

@@ -34,8 +34,8 @@ const DayCase kDays[] = {
 TEST(PeriodInForceTest, TodayFallsUnderTheRowThatCoversItOrTheNearestEnd) {
     for (const DayCase& day : kDays) {
         const PeriodInForce found = PeriodInForceOn(day.today);
-        SCOPED_TRACE(testing::Message() << day.today.year << '-' << day.today.month << '-'
-                                        << day.today.day);
+        SCOPED_TRACE(testing::Message()
+                     << day.today.year << '-' << day.today.month << '-' << day.today.day);
         EXPECT_EQ(found.period.label, day.label);
         EXPECT_EQ(found.reach, day.reach);
     }
