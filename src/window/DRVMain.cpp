@@ -166,11 +166,11 @@ void TFormMain::PrintCalculation() {
 CalculationSheet TFormMain::Sheet() const {
     CalculationSheet sheet;
     sheet.sections = {
-        SheetSectionOf(*Group1, {ESubsistence, ESpendingOnLiving, ESubTotal, EDeptor, CHBWife, EWife,
-                                 ECountKids, EKids, ECountPerson, EPerson, ENCT}),
-        SheetSectionOf(*Group2, {ENetEarnings, ESubsistenceWithoutNCT, EFullConfiscate,
-                                 ERestOfSubsistence, ETretRestOfSubsistence, EPriorityClaim,
-                                 ENoPriorotyClaim, ENCFNetEarnings}),
+        SheetSectionOf(*Group1, {ESubsistence, ESpendingOnLiving, ESubTotal, EDeptor, CHBWife,
+                                 EWife, ECountKids, EKids, ECountPerson, EPerson, ENCT}),
+        SheetSectionOf(*Group2,
+                       {ENetEarnings, ESubsistenceWithoutNCT, EFullConfiscate, ERestOfSubsistence,
+                        ETretRestOfSubsistence, EPriorityClaim, ENoPriorotyClaim, ENCFNetEarnings}),
         SheetSectionOf(*GroupBox3, {EPriorityClaimAmount, EPriorityClaimCover, EPriorityClaimRest,
                                     ENoPriorityClaimAmount, ENoPriorityClaimCover,
                                     ENoPriorityClaimRest, ENetEarningsTakeHome}),
@@ -192,8 +192,9 @@ SheetSection TFormMain::SheetSectionOf(const QGroupBox& group,
     for (const QWidget* figure : figures) {
         const auto* box = qobject_cast<const QCheckBox*>(figure);
         const QString caption = box ? box->text() : figure->accessibleName();
-        const QString value = box ? (box->isChecked() ? QStringLiteral("ano") : QStringLiteral("ne"))
-                                  : static_cast<const TNumberEdit*>(figure)->text();
+        const QString value =
+            box ? (box->isChecked() ? QStringLiteral("ano") : QStringLiteral("ne"))
+                : static_cast<const TNumberEdit*>(figure)->text();
         section.lines.push_back({caption.endsWith(':') ? caption.chopped(1) : caption, value});
     }
     return section;
@@ -225,13 +226,13 @@ void TFormMain::ShowPeriod(const LawPeriod& period) {
 // long as it is shown: on screen among the notes, and with the period list and the window to
 // a screen reader.
 void TFormMain::ShowLawNote(const LawPeriod& period) {
-    const bool standsIn = m_startPeriod.reach != TableReach::Covers && &period == &m_startPeriod.period;
+    const bool standsIn =
+        m_startPeriod.reach != TableReach::Covers && &period == &m_startPeriod.period;
     const QString note = standsIn ? LawNote() : QString();
     LabelLawNote->setText(note);
     LabelLawNote->setFont(QFont());
     LabelLawNote->setVisible(standsIn);
-    CBPeriod->setAccessibleDescription(
-        standsIn ? note : m_periodDescription);
+    CBPeriod->setAccessibleDescription(standsIn ? note : m_periodDescription);
     setAccessibleDescription(note);
 }
 

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -26,6 +27,20 @@ ShownText InCheckBox(const QCheckBox& box) {
     option.text = box.text();
     const QRect caption = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box);
     return {box.text(), box.font(), 0, caption.width()};
+}
+
+// A push button draws its text centred in its contents, within the style's button margins.
+ShownText InPushButton(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QRect contents =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
+    // Without the mnemonic's ampersand, which is drawn as an underline.
+    QString shown = button.text();
+    shown.remove(QLatin1Char('&'));
+    return {shown, button.font(), 0, contents.width() - margin};
 }
 
 // The title is drawn unclipped in the style's label rectangle, so that rectangle has to lie

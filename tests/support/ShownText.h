@@ -7,6 +7,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // A text as a control draws it: in which font, and how much room the control gives it by Qt's
 // own rules of drawing that kind of control. A text wider than its room is cut off.
@@ -25,5 +26,6 @@ struct ShownText {
 ShownText InLabel(const QLabel& label);
 ShownText InCheckBox(const QCheckBox& box);
 ShownText InGroupTitle(const QGroupBox& box);
+ShownText InPushButton(const QPushButton& button);
 // `text` as the line edit would show it.
 ShownText InLineEdit(const QLineEdit& edit, const QString& text);

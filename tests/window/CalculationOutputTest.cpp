@@ -141,7 +141,8 @@ QString PdfInfo(const QString& path) {
 // How a person asks for the same action.
 enum class Way { Button, Shortcut, Mnemonic };
 
-void Ask(const TFormMain& window, Way way, const char* button, QKeySequence shortcut, Qt::Key mnemonic) {
+void Ask(const TFormMain& window, Way way, const char* button, QKeySequence shortcut,
+         Qt::Key mnemonic) {
     switch (way) {
     case Way::Button:
         ui::Click(Control(window, button));
@@ -217,7 +218,8 @@ void CalculationOutputTest::TypeOrdinaryClaimsCase() {
 }
 
 void CalculationOutputTest::CopyBy(Way way) {
-    Ask(*m_window, way, "BCopyCalculation", QKeySequence(QStringLiteral("Ctrl+Shift+C")), Qt::Key_K);
+    Ask(*m_window, way, "BCopyCalculation", QKeySequence(QStringLiteral("Ctrl+Shift+C")),
+        Qt::Key_K);
 }
 
 void CalculationOutputTest::copiesEveryFigureInBothFormats() {
@@ -238,8 +240,9 @@ void CalculationOutputTest::copiesEveryFigureInBothFormats() {
     // Numbers as a Czech spreadsheet reads them.
     const QRegularExpression czechNumber(QStringLiteral("^-?[0-9]+(,[0-9]+)?$"));
     for (const TNumberEdit* field : m_window->findChildren<TNumberEdit*>()) {
-        QVERIFY2(czechNumber.match(copied.plain.at(WithoutColon(field->accessibleName()))).hasMatch(),
-                 qPrintable(field->objectName()));
+        QVERIFY2(
+            czechNumber.match(copied.plain.at(WithoutColon(field->accessibleName()))).hasMatch(),
+            qPrintable(field->objectName()));
     }
     QCOMPARE(ui::FocusedName(), QStringLiteral("CHBWife"));
 }
@@ -302,9 +305,10 @@ void CalculationOutputTest::printsOneA4PageWithEveryFigure() {
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
     const QString page = PdfText(pdf);
-    for (const QString& line : {QStringLiteral("Výpočet srážek ze mzdy"),
-                                QStringLiteral("výplata v roce 2026"), QStringLiteral("NV 548/2025 Sb."),
-                                QStringLiteral("17. 12. 2026"), QStringLiteral("Sekvora 1.0.0.0")}) {
+    for (const QString& line :
+         {QStringLiteral("Výpočet srážek ze mzdy"), QStringLiteral("výplata v roce 2026"),
+          QStringLiteral("NV 548/2025 Sb."), QStringLiteral("17. 12. 2026"),
+          QStringLiteral("Sekvora 1.0.0.0")}) {
         QVERIFY2(page.contains(line), qPrintable(line));
     }
     // Each figure on one line with its caption.

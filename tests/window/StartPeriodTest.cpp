@@ -44,24 +44,43 @@ void StartPeriodTest::opensOnTheLawInForceToday_data() {
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("note");
     // The year the window was first written for opens exactly as it did.
-    QTest::newRow("2008") << kDayIn2008 << "mzda za 2008" << "3126,00" << "3155,00" << "4187,33"
+    QTest::newRow("2008") << kDayIn2008 << "mzda za 2008"
+                          << "3126,00"
+                          << "3155,00"
+                          << "4187,33"
                           << "4188,00" << QString();
-    QTest::newRow("today") << QDate(2026, 12, 17) << "výplata v roce 2026" << "4860,00"
-                           << "11730,00" << "14101,50" << "14102,00" << QString();
+    QTest::newRow("today") << QDate(2026, 12, 17) << "výplata v roce 2026"
+                           << "4860,00"
+                           << "11730,00"
+                           << "14101,50"
+                           << "14102,00" << QString();
     // Until 2024 by the month the wage is for: the last day of a row and the first of the next.
-    QTest::newRow("31.3.2020") << QDate(2020, 3, 31) << "mzda za 1–3/2020" << "3410,00"
-                               << "6502,00" << "6608,00" << "6608,00" << QString();
-    QTest::newRow("1.4.2020") << QDate(2020, 4, 1) << "mzda za 4–6/2020" << "3860,00"
-                              << "6502,00" << "6908,00" << "6908,00" << QString();
+    QTest::newRow("31.3.2020") << QDate(2020, 3, 31) << "mzda za 1–3/2020"
+                               << "3410,00"
+                               << "6502,00"
+                               << "6608,00"
+                               << "6608,00" << QString();
+    QTest::newRow("1.4.2020") << QDate(2020, 4, 1) << "mzda za 4–6/2020"
+                              << "3860,00"
+                              << "6502,00"
+                              << "6908,00"
+                              << "6908,00" << QString();
     // From 2025 by the day the wage is paid.
-    QTest::newRow("1.1.2025") << QDate(2025, 1, 1) << "výplata v roce 2025" << "4860,00"
-                              << "14680,00" << "13026,67" << "13027,00" << QString();
-    QTest::newRow("past the newest row")
-        << QDate(2027, 1, 5) << "výplata v roce 2026" << "4860,00" << "11730,00" << "14101,50"
-        << "14102,00" << kPastNewestNote;
-    QTest::newRow("before the oldest row")
-        << QDate(2006, 12, 31) << "mzda za 2007" << "3126,00" << "2659,00" << "3856,67"
-        << "3857,00" << kBeforeOldestNote;
+    QTest::newRow("1.1.2025") << QDate(2025, 1, 1) << "výplata v roce 2025"
+                              << "4860,00"
+                              << "14680,00"
+                              << "13026,67"
+                              << "13027,00" << QString();
+    QTest::newRow("past the newest row") << QDate(2027, 1, 5) << "výplata v roce 2026"
+                                         << "4860,00"
+                                         << "11730,00"
+                                         << "14101,50"
+                                         << "14102,00" << kPastNewestNote;
+    QTest::newRow("before the oldest row") << QDate(2006, 12, 31) << "mzda za 2007"
+                                           << "3126,00"
+                                           << "2659,00"
+                                           << "3856,67"
+                                           << "3857,00" << kBeforeOldestNote;
 }
 
 void StartPeriodTest::opensOnTheLawInForceToday() {

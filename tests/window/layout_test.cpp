@@ -1,7 +1,7 @@
 #include "DRVMain.h"
-#include "WindowTestSupport.h"
 #include "ShownText.h"
 #include "Startup.h"
+#include "WindowTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,11 +10,13 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include <cstddef>
@@ -149,6 +151,8 @@ const LabelRow kLabels[] = {
     {"Label16", "GroupBox1", L, 19, 37,
      "na základě nájemní smlouvy v obci od  50 000 do 99 999 obyvatel.", true, Colour::DarkBlue,
      ""},
+    // Shown only where the table of the law does not reach the day the window opens on.
+    {"LabelLawNote", "GroupBox1", L, 19, 54, "", false, Colour::DarkBlue, ""},
 };
 // clang-format on
 
@@ -261,13 +265,14 @@ const ComboRow kCombos[] = {
      "Group2",
      true,
      {495, 24, 155, 21},
-     {"výplata v roce 2026", "výplata v roce 2025", "mzda za 2024", "mzda za 2023",
+     {"výplata v roce 2026", "výplata v roce 2025", "mzda za 10–12/2024", "mzda za 1–9/2024",
+      "mzda za 2023",
       "mzda za 10–12/2022", "mzda za 7–9/2022", "mzda za 4–6/2022", "mzda za 1–3/2022",
       "mzda za 2021", "mzda za 7–12/2020", "mzda za 4–6/2020", "mzda za 1–3/2020",
       "mzda za 6–12/2019", "mzda za 1–5/2019", "mzda za 2018", "mzda za 2017", "mzda za 2016",
       "mzda za 2015", "mzda za 2014", "mzda za 2013", "mzda za 2012", "mzda za 2011",
       "mzda za 2010", "mzda za 2009", "mzda za 2008", "mzda za 2007"},
-     24,
+     25,
      "mzda za 2008",
      "Období:"},
 };
@@ -291,6 +296,20 @@ const CheckRow kChecks[] = {
      Colour::DarkBlue},
 };
 // clang-format on
+
+struct ButtonRow {
+    const char* name;
+    QRect geometry;
+    const char* text;
+    // The window's shortcut for the same action.
+    const char* shortcut;
+};
+
+// In the empty right half of "Rozklad mzdy", beside the rows at y 78 and 105.
+const ButtonRow kButtons[] = {
+    {"BCopyCalculation", {495, 77, 155, 23}, "&Kopírovat výpočet", "Ctrl+Shift+C"},
+    {"BPrint", {495, 104, 155, 23}, "&Tisk…", "Ctrl+P"},
+};
 
 template <typename Row, std::size_t N> void AddRows(const Row (&rows)[N]) {
     QTest::addColumn<int>("row");
@@ -337,7 +356,7 @@ int CountPixels(const QImage& image, const QColor& colour) {
 }
 
 // What each kind of control must show whole.
-enum class Shown { LabelText, GroupTitle, ComboText, CheckText, LongestNumber };
+enum class Shown { LabelText, GroupTitle, ComboText, CheckText, ButtonText, LongestNumber };
 
 // The widest text a field can come to show: all its digits nines, then its decimals after the
 // Czech decimal comma.
@@ -383,6 +402,8 @@ ShownText InRoom(const QWidget& widget, Shown shown) {
     }
     case Shown::CheckText:
         return InCheckBox(static_cast<const QCheckBox&>(widget));
+    case Shown::ButtonText:
+        return InPushButton(static_cast<const QPushButton&>(widget));
     case Shown::LongestNumber: {
         const auto& field = static_cast<const TNumberEdit&>(widget);
         return InLineEdit(field, LongestNumber(field));
@@ -421,6 +442,10 @@ private Q_SLOTS:
     void comboBoxes_data() { AddRows(kCombos); }
     void comboBoxes();
     void checkBoxes_data() { AddRows(kChecks); }
+    void buttons_data() { AddRows(kButtons); }
+    void buttons();
+    void lawNoteFits_data();
+    void lawNoteFits();
     void checkBoxes();
     void windowSettings();
     void windowFont();
@@ -462,7 +487,8 @@ void LayoutTest::everyComponentIsListed() {
     CollectNames(kFields, listed);
     CollectNames(kCombos, listed);
     CollectNames(kChecks, listed);
-    QCOMPARE(listed.size(), 71);
+    CollectNames(kButtons, listed);
+    QCOMPARE(listed.size(), 74);
 
     QSet<QString> named;
     for (const QWidget* widget : m_window.findChildren<QWidget*>()) {
@@ -606,6 +632,57 @@ void LayoutTest::checkBoxes() {
     QVERIFY(caption.x() + caption.width() <= indicator.x());
 }
 
+// Beside the fields, overlapping none that shows, and no focus stop: only the mouse, the
+// mnemonic and the window's shortcut reach them.
+void LayoutTest::buttons() {
+    QFETCH(int, row);
+    const ButtonRow& expected = kButtons[row];
+    auto* button = Component<QPushButton>(expected.name);
+    QVERIFY(button);
+    CheckPlace(button, "Group2");
+    QCOMPARE(button->geometry(), expected.geometry);
+    QCOMPARE(button->text(), QString::fromUtf8(expected.text));
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QVERIFY(button->isVisibleTo(&m_window) && button->isEnabled());
+    QVERIFY(!button->accessibleDescription().isEmpty());
+    for (const QWidget* sibling :
+         button->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling != button && sibling->isVisibleTo(&m_window)) {
+            QVERIFY2(!button->geometry().intersects(sibling->geometry()),
+                     qPrintable(sibling->objectName()));
+        }
+    }
+    const QKeySequence shortcut(QString::fromLatin1(expected.shortcut));
+    const QList<QAction*> actions = m_window.actions();
+    QVERIFY(std::any_of(actions.begin(), actions.end(),
+                        [&](const QAction* action) { return action->shortcut() == shortcut; }));
+}
+
+void LayoutTest::lawNoteFits_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::newRow("past the newest row") << QDate(2027, 1, 5);
+    QTest::newRow("before the oldest row") << QDate(2006, 12, 31);
+}
+
+// The note that the table does not reach today is whole in either font, at every scale.
+void LayoutTest::lawNoteFits() {
+    QFETCH(QDate, today);
+    TFormMain window(On(today));
+    const auto* note = window.findChild<QLabel*>(QStringLiteral("LabelLawNote"));
+    QVERIFY(note->isVisibleTo(&window));
+    const ShownText text = InLabel(*note);
+    QVERIFY(!text.text.isEmpty());
+    QVERIFY2(text.FitsIn(text.font),
+             qPrintable(QStringLiteral("needs %1 px, has %2 px").arg(text.Width()).arg(text.room)));
+    // Above the frame's bottom line.
+    const auto* notes = static_cast<const QGroupBox*>(note->parentWidget());
+    QStyleOptionGroupBox option;
+    option.initFrom(notes);
+    const QRect frame = notes->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                       QStyle::SC_GroupBoxFrame, notes);
+    QVERIFY(note->geometry().bottom() < frame.bottom());
+}
+
 void LayoutTest::windowSettings() {
     QCOMPARE(m_window.windowTitle(), QStringLiteral("Valmor software - Sekvora"));
     QVERIFY(m_window.isWindow());
@@ -641,6 +718,7 @@ void LayoutTest::captionFits_data() {
     AddShownRows<QGroupBox>(m_window, Shown::GroupTitle);
     AddShownRows<QComboBox>(m_window, Shown::ComboText);
     AddShownRows<QCheckBox>(m_window, Shown::CheckText);
+    AddShownRows<QPushButton>(m_window, Shown::ButtonText);
     AddShownRows<TNumberEdit>(m_window, Shown::LongestNumber);
 }
 
@@ -650,8 +728,10 @@ void LayoutTest::captionFits() {
     const auto* widget = m_window.findChild<QWidget*>(name);
     QVERIFY(widget);
     const ShownText text = InRoom(*widget, Shown(shown));
-    // Label13 is the one control without a text.
-    QVERIFY(!text.text.isEmpty() || name == QStringLiteral("Label13"));
+    // Label13 is the one control without a text; the note on the law's table has one only where
+    // the table does not reach today (lawNoteFits).
+    QVERIFY(!text.text.isEmpty() || name == QStringLiteral("Label13") ||
+            name == QStringLiteral("LabelLawNote"));
     QVERIFY2(text.FitsIn(text.font), qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3 px")
                                                     .arg(text.text)
                                                     .arg(text.Width())
