@@ -14,9 +14,9 @@
 #include <cstdlib>
 
 // Once the watched window has painted its first frame and, on X, the X server has drawn it,
-// prints the microseconds since the launch and ends the event loop. The launcher gives its launch time in SEKVORA_LAUNCH_NS
-// (nanoseconds of the realtime clock, as `date +%s%N` shows it), so that what the process does
-// after the first frame, such as shutting down fontconfig, is not counted.
+// prints the microseconds since the launch and ends the event loop. The launcher gives its launch
+// time in SEKVORA_LAUNCH_NS (nanoseconds of the realtime clock, as `date +%s%N` shows it), so that
+// what the process does after the first frame, such as shutting down fontconfig, is not counted.
 class QuitAfterFirstPaint : public QObject {
 public:
     explicit QuitAfterFirstPaint(QObject* window) { window->installEventFilter(this); }
@@ -42,8 +42,8 @@ private:
 #if QT_CONFIG(xcb)
         if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
             xcb_connection_t* connection = x11->connection();
-            std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection),
-                                                nullptr));
+            std::free(
+                xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
         }
 #endif
     }

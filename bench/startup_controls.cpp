@@ -57,8 +57,9 @@ int main(int argc, char* argv[]) {
         groups.back()->setGeometry(14, 13 + g * 146, 710, 140);
     }
     int placed = 0;
-    Place<QLabel>(groups, kLabels, placed,
-                  [](QLabel& label, int i) { label.setText(QStringLiteral("Popisek %1:").arg(i)); });
+    Place<QLabel>(groups, kLabels, placed, [](QLabel& label, int i) {
+        label.setText(QStringLiteral("Popisek %1:").arg(i));
+    });
     Place<QLineEdit>(groups, kFields, placed, [](QLineEdit& field, int) {
         field.setAlignment(Qt::AlignRight);
         field.setText(QStringLiteral("0,00"));
@@ -66,8 +67,9 @@ int main(int argc, char* argv[]) {
     Place<QComboBox>(groups, kLists, placed, [](QComboBox& list, int) {
         list.addItems({QStringLiteral("první"), QStringLiteral("druhá"), QStringLiteral("třetí")});
     });
-    Place<QCheckBox>(groups, kChecks, placed,
-                     [](QCheckBox& box, int i) { box.setText(QStringLiteral("Volba %1:").arg(i)); });
+    Place<QCheckBox>(groups, kChecks, placed, [](QCheckBox& box, int i) {
+        box.setText(QStringLiteral("Volba %1:").arg(i));
+    });
     Place<QPushButton>(groups, kButtons, placed, [](QPushButton& button, int i) {
         button.setText(QStringLiteral("Tlačítko %1").arg(i));
     });
