@@ -121,21 +121,15 @@ Copied FromClipboard() {
     return copied;
 }
 
-// The text of a PDF, laid out as on the page.
-QString PdfText(const QString& path) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {"-layout", path, "-"});
-    if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0) {
+// What one of poppler's tools says of a PDF; null where it could not be started.
+QString Poppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForStarted()) {
         return {};
     }
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
-QString PdfInfo(const QString& path) {
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
-    pdfinfo.waitForFinished();
-    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // How a person asks for the same action.
@@ -301,10 +295,14 @@ void CalculationOutputTest::printsOneA4PageWithEveryFigure() {
     ui::Click(Control(*m_window, "BPrint"));
     QTRY_VERIFY(QFile::exists(pdf));
 
-    const QString info = PdfInfo(pdf);
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
+    if (info.isNull()) {
+        // qemu's user mode cannot start the machine's own programs from an emulated one.
+        QSKIP("pdfinfo cannot be started here; the page is checked on the machine's own build");
+    }
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
-    const QString page = PdfText(pdf);
+    const QString page = Poppler(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
     for (const QString& line :
          {QStringLiteral("Výpočet srážek ze mzdy"), QStringLiteral("výplata v roce 2026"),
           QStringLiteral("NV 548/2025 Sb."), QStringLiteral("17. 12. 2026"),
