@@ -223,6 +223,10 @@ bool TOrdersTable::MoveOn(bool forward) {
 }
 
 void TOrdersTable::InsertRow() {
+    // Insert typed while a cell is edited adds the row after taking the cell.
+    if (!CommitEditor()) {
+        return;
+    }
     const int row = currentIndex().isValid() ? currentIndex().row() + 1 : m_orders->rowCount();
     m_orders->InsertRow(row, OrderRow{QString(), OrderKind::Other, m_today(), 0, 0});
     setCurrentIndex(m_orders->index(row, TOrdersModel::Creditor));
