@@ -1,11 +1,13 @@
 #include "FormOrders.h"
 
 #include "SheetPrinting.h"
+#include "Startup.h"
 #include "SystemPalette.h"
 #include "TextFit.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QMimeData>
 
 #include <algorithm>
@@ -43,9 +45,16 @@ QString WithoutColon(const QString& caption) {
 TFormOrders::TFormOrders(Clock today, QWidget* parent)
     : QWidget(parent, Qt::Window), m_today(std::move(today)) {
     setupUi(this);
+    // The description can store a font size in points only; the window is laid out in pixels.
+    QFont windowFont = font();
+    windowFont.setPixelSize(kWindowFontPixels);
+    setFont(windowFont);
     TableOrders->SetOrders(&m_orders);
     TableOrders->SetClock(m_today);
     connect(&m_orders, &TOrdersModel::ordersChanged, this, &TFormOrders::Recalculate);
+    // Columns take their new widths after the change that needs them.
+    connect(TableOrders->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { GrowToFit(); });
     SystemPaletteFollower::Install(*this);
     FitFieldWidths();
     ShowOptions();
@@ -94,6 +103,19 @@ void TFormOrders::ShowSummary() {
     ESplitAdministrator->setValue(m_split.toAdministrator);
     ESplitDebtorKeeps->setValue(m_split.debtorKeeps);
     LabelRules->setText(RulesText());
+    GrowToFit();
+}
+
+// A longer name or note needs more room: the window grows to show every column and every line
+// of its notes whole, and never shrinks under the clerk's hands.
+void TFormOrders::GrowToFit() {
+    layout()->activate();
+    const int width = this->width() + TableOrders->MissingWidth();
+    const int height = std::max(layout()->totalMinimumHeightForWidth(width),
+                                layout()->totalMinimumSize().height());
+    if (width > this->width() || height > this->height()) {
+        resize(width, std::max(height, this->height()));
+    }
 }
 
 // Which rules of the split applied this month, one a line.

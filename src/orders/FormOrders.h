@@ -37,6 +37,7 @@ private:
     QString RulesText() const;
     TableSheet Sheet() const;
     void FitFieldWidths();
+    void GrowToFit();
 
     Clock m_today;
     TOrdersModel m_orders;

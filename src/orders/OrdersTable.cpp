@@ -156,8 +156,13 @@ void TOrdersTable::SetOrders(TOrdersModel* orders) {
     m_orders = orders;
     setModel(orders);
     QHeaderView* header = horizontalHeader();
+    // Every column as wide as its caption and its widest cell: nothing is cut off.
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(TOrdersModel::Creditor, QHeaderView::Stretch);
+    header->setStretchLastSection(false);
+}
+
+int TOrdersTable::MissingWidth() const {
+    return std::max(0, horizontalHeader()->length() - viewport()->width());
 }
 
 bool TOrdersTable::CommitEditor() {

@@ -67,6 +67,8 @@ public:
     void SetClock(Clock today) { m_today = std::move(today); }
     // Takes what an open editor holds; false (and reported) where it is no number or date.
     bool CommitEditor();
+    // How much wider the table must be to show every column whole.
+    int MissingWidth() const;
     // Adds a row for each readable line of tab-separated text; names the others in one box.
     void Paste(const QString& text);
 
