@@ -5,6 +5,7 @@
 #include "NumberEdit.h"
 #include "OrderPaste.h"
 #include "OrderTexts.h"
+#include "SystemPalette.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -138,6 +139,16 @@ bool TOrderDelegate::eventFilter(QObject* object, QEvent* event) {
         }
     }
     return QStyledItemDelegate::eventFilter(object, event);
+}
+
+// A style's highlight is made for a selected line of a list, not always for reading on it: the
+// current cell's text is black or white, whichever reads better on it.
+void TOrderDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        option->palette.setColor(group, QPalette::HighlightedText,
+                                 ReadableOn(option->palette.color(group, QPalette::Highlight)));
+    }
 }
 
 TOrdersTable::TOrdersTable(QWidget* parent) : QTableView(parent) {
