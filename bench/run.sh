@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the benchmarks: the calculator's pass, the window's pass, and start-up to the first
-# painted window against a bare Qt window, side by side, with the peak memory of both.
+# painted window against a plain Qt window with the same kinds of controls and a bare one, side
+# by side, with the peak memory of each, offscreen and on an X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -13,7 +14,8 @@ calculation_benches=(calculation_bench)
 targets=$(cmake --build build-bench --target help)
 [[ $targets == *calculation_bench_soft* ]] && calculation_benches+=(calculation_bench_soft)
 cmake --build build-bench -j "$(nproc)" \
-  --target "${calculation_benches[@]}" pass_bench orders_bench textfit_bench palette_bench startup_sekvora startup_bare
+  --target "${calculation_benches[@]}" pass_bench orders_bench textfit_bench palette_bench \
+  startup_sekvora startup_bare startup_controls
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} LC_ALL=cs_CZ.UTF-8
 # Qt wants a private runtime folder; without one it warns on every start.
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -24,24 +26,6 @@ for bench in "${calculation_benches[@]}"; do ./build-bench/bench/"$bench"; done
 ./build-bench/bench/textfit_bench
 ./build-bench/bench/palette_bench
 
-runs=${RUNS:-20}
-declare -A total_us peak_kb
-for program in startup_bare startup_sekvora; do total_us[$program]=0; peak_kb[$program]=0; done
-report=$(mktemp)
-trap 'rm -f "$report"' EXIT
-for ((i = 0; i < runs; i++)); do
-  # Alternate the two so that both see the same machine state.
-  for program in startup_bare startup_sekvora; do
-    # The program prints the microseconds from this launch to its first painted frame.
-    us=$(SEKVORA_LAUNCH_NS=$(date +%s%N) /usr/bin/time -o "$report" -f %M "./build-bench/bench/$program")
-    kb=$(tail -n 1 "$report")
-    total_us[$program]=$((total_us[$program] + us))
-    [ "$kb" -gt "${peak_kb[$program]}" ] && peak_kb[$program]=$kb
-  done
-done
-for program in startup_bare startup_sekvora; do
-  awk -v p="$program" -v us="${total_us[$program]}" -v n="$runs" -v kb="${peak_kb[$program]}" \
-    'BEGIN { printf "%-16s first frame after %6.1f ms (mean)  peak %6d KiB\n", p, us / n / 1000, kb }'
-done
-awk -v a="${total_us[startup_sekvora]}" -v b="${total_us[startup_bare]}" \
-  'BEGIN { printf "start-up ratio (sekvora / bare Qt): %.2f\n", a / b }'
+# Offscreen, and on a real X server with a window manager.
+./bench/startup.sh build-bench
+QT_QPA_PLATFORM=xcb ./scripts/x-session.sh ./bench/startup.sh build-bench

@@ -14,7 +14,7 @@ packages=(
   libmpfr-dev
   poppler-utils
   fonts-wine fonts-dejavu-core
-  locales
+  locales faketime
   desktop-file-utils appstream dpkg-dev lintian
   xvfb openbox x11-utils x11-xkb-utils xdotool qt6-gtk-platformtheme
   weston qt6-wayland

@@ -301,6 +301,7 @@ SeizableParts SeizablePartsOf(const PassResults& results, Amount netEarnings) {
 DeductionSplit SplitDeduction(const LawPeriod& period, const SeizableParts& parts,
                               std::span<const EnforcementOrder> orders,
                               const SplitOptions& options) {
+    const ExtendedPrecisionScope precision;
     std::vector<Claim> claims = ClaimsOf(orders);
     const Pots pots = {ToHalers(parts.firstThird), ToHalers(parts.secondThird),
                        ToHalers(parts.aboveLimit)};

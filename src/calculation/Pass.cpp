@@ -3,6 +3,7 @@
 inline namespace SEKVORA_BACKEND {
 
 PassResults RunPass(TCalculate& calculate, const PassInputs& in) {
+    const ExtendedPrecisionScope precision;
     PassResults r;
     calculate.SetLawPeriod(*in.period);
     calculate.SetSubsistence(in.subsistence);

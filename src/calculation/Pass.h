@@ -31,7 +31,8 @@ struct PassInputs {
 using PassResults = std::array<Amount, kPassResultCount>;
 
 // Settles both kinds of claims against this pass's priority total, so that a pass depends on
-// its own inputs only, whatever the calculator held before.
+// its own inputs only, whatever the calculator held before, and whatever precision and rounding
+// the processor's floating-point unit was left in.
 PassResults RunPass(TCalculate& calculate, const PassInputs& inputs);
 
 } // namespace SEKVORA_BACKEND

@@ -175,3 +175,12 @@ constexpr bool IsFinite(Amount x) {
 }
 constexpr bool SignBit(Amount x) { return amount_bits::IsNegative(x.Bits()); }
 constexpr Amount Abs(Amount x) { return SignBit(x) ? -x : x; }
+
+// Software Amounts round by themselves, whatever the processor's floating-point state.
+class SoftPrecisionScope {
+public:
+    SoftPrecisionScope() = default;
+    SoftPrecisionScope(const SoftPrecisionScope&) = delete;
+    SoftPrecisionScope& operator=(const SoftPrecisionScope&) = delete;
+};
+using ExtendedPrecisionScope = SoftPrecisionScope;

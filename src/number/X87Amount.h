@@ -45,3 +45,38 @@ inline bool IsNaN(Amount x) { return std::isnan(x); }
 inline bool IsFinite(Amount x) { return std::isfinite(x); }
 inline bool SignBit(Amount x) { return std::signbit(x); }
 inline Amount Abs(Amount x) { return std::fabs(x); }
+
+// The x87 unit rounds every operation to the precision and in the direction its control word
+// holds. Linux starts a thread with 64 bits and rounding to nearest, 64-bit Windows with 53
+// bits, and a library loaded into the process (a printer driver, a screen reader, an input
+// method) may set anything. A scope holds 64 bits and rounding to nearest, ties to even, and
+// gives the caller's control word back when it ends.
+class X87PrecisionScope {
+public:
+    X87PrecisionScope() {
+        __asm__ volatile("fnstcw %0" : "=m"(m_callers));
+        const uint16_t ours = (m_callers & ~kPrecisionAndRounding) | kExtendedToNearest;
+        if (ours != m_callers) {
+            __asm__ volatile("fldcw %0" : : "m"(ours));
+        }
+    }
+    ~X87PrecisionScope() {
+        uint16_t current;
+        __asm__ volatile("fnstcw %0" : "=m"(current));
+        if (current != m_callers) {
+            __asm__ volatile("fldcw %0" : : "m"(m_callers));
+        }
+    }
+    X87PrecisionScope(const X87PrecisionScope&) = delete;
+    X87PrecisionScope& operator=(const X87PrecisionScope&) = delete;
+
+private:
+    // Precision control (bits 8-9) and rounding control (bits 10-11) of the control word.
+    static constexpr uint16_t kPrecisionAndRounding = 0x0F00;
+    // 64-bit significands, rounding to nearest.
+    static constexpr uint16_t kExtendedToNearest = 0x0300;
+
+    uint16_t m_callers;
+};
+// Each backend has its own, so that a program may hold both (the differential test).
+using ExtendedPrecisionScope = X87PrecisionScope;

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -38,10 +39,31 @@ double Linear(double channel) {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
+constexpr int kEightBitLevels = 256;
+// QColor keeps 16 bits a channel; an 8-bit level v is stored as v * 257.
+constexpr int kSixteenBitsPerLevel = 257;
+
+// Start-up measures hundreds of colours, nearly all 8-bit: their linear values are worked out
+// once, the same as Linear gives them.
+double LinearChannel(int sixteenBits) {
+    static const auto table = [] {
+        std::array<double, kEightBitLevels> linear{};
+        for (int level = 0; level < kEightBitLevels; ++level) {
+            linear[level] = Linear(level / 255.0);
+        }
+        return linear;
+    }();
+    if (sixteenBits % kSixteenBitsPerLevel == 0) {
+        return table[sixteenBits / kSixteenBitsPerLevel];
+    }
+    return Linear(sixteenBits / 65535.0);
+}
+
 // WCAG 2.1's relative luminance and contrast ratio.
 double RelativeLuminance(const QColor& colour) {
-    return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) +
-           0.0722 * Linear(colour.blueF());
+    const QRgba64 rgb = colour.rgba64();
+    return 0.2126 * LinearChannel(rgb.red()) + 0.7152 * LinearChannel(rgb.green()) +
+           0.0722 * LinearChannel(rgb.blue());
 }
 
 double ContrastRatio(const QColor& first, const QColor& second) {
@@ -111,6 +133,19 @@ QColor Extreme(const QPalette& palette, QPalette::ColorGroup group) {
                                                                                         : white;
 }
 
+// A disabled text towards the readable enabled colour, an enabled one towards black or white,
+// which is only looked for where the text falls short.
+QColor ReadableText(const QColor& text, const QColor& enabled, const QPalette& palette,
+                    QPalette::ColorGroup group) {
+    if (group == QPalette::Disabled) {
+        return Readable(text, enabled, palette, group, kDisabledTarget);
+    }
+    if (LeastContrast(text, palette, group) >= kEnabledTarget) {
+        return text;
+    }
+    return Readable(text, Extreme(palette, group), palette, group, kEnabledTarget);
+}
+
 // Enabled texts are made readable towards black or white; disabled ones towards the readable
 // enabled colour, so that they still look disabled. True if a text needed another colour.
 bool MakeTextsReadable(const QPalette& shown, QPalette& own) {
@@ -119,10 +154,7 @@ bool MakeTextsReadable(const QPalette& shown, QPalette& own) {
         QColor enabled;
         for (const QPalette::ColorGroup group : kGroups) {
             const QColor text = shown.color(group, role);
-            const QColor readable =
-                group == QPalette::Disabled
-                    ? Readable(text, enabled, shown, group, kDisabledTarget)
-                    : Readable(text, Extreme(shown, group), shown, group, kEnabledTarget);
+            const QColor readable = ReadableText(text, enabled, shown, group);
             if (group == QPalette::Active) {
                 enabled = readable;
             }

@@ -21,18 +21,21 @@ FOOTNOTE = ("Podle nařízení vlády 595/2006 Sb. § 1 odst. 1 se částka norm
             "od  50 000 do 99 999 obyvatel.")
 
 # Kinds of control, as the states and interfaces a screen reader relies on.
-INPUT, OUTPUT, FIXED, CHECK = "input", "output", "fixed", "check"
+INPUT, OUTPUT, FIXED, CHECK, BUTTON = "input", "output", "fixed", "check", "button"
 MUST = {
     INPUT: {"showing", "enabled", "focusable", "editable"},
     OUTPUT: {"showing", "enabled", "focusable", "read only"},
     FIXED: {"showing"},
     CHECK: {"showing", "enabled", "focusable"},
+    BUTTON: {"showing", "enabled"},
 }
 MUST_NOT = {
     INPUT: {"read only"},
     OUTPUT: {"editable"},
     FIXED: {"enabled", "focusable"},
     CHECK: set(),
+    # Reached by the mouse, the mnemonic and the shortcut, never by Tab.
+    BUTTON: {"focusable"},
 }
 
 
@@ -73,7 +76,15 @@ CONTROLS = [
     row(S, "Ostatní, Srazit", "text", OUTPUT, ["Ostatní:", "Srazit:"], "Kč", "0,00"),
     row(S, "Ostatní, Zbývá zaplatit", "text", OUTPUT, ["Ostatní:", "Zbývá zaplatit:"], "Kč", "0,00"),
     row(S, "Čistá mzda po srážkách:", "text", OUTPUT, ["Čistá mzda po srážkách:"], "Kč", "0,00"),
+    row(R, "Kopírovat výpočet", "push button", BUTTON, [],
+        "Celý výpočet do schránky jako tabulka, pro tabulkový procesor nebo dopis (Ctrl+Shift+C)."),
+    row(R, "Tisk…", "push button", BUTTON, [],
+        "Náhled a tisk celého výpočtu na jednu stránku A4 (Ctrl+P)."),
 ]
+
+# Where the program's table of the law ends before the day it starts on, it says so.
+PAST_NEWEST_ROW_NOTE = ("Pozor: částky pro výplaty v roce 2027 program ještě nemá, výpočet používá "
+                        "částky pro výplaty v roce 2026.")
 
 # The texts a screen reader reads as content when it reviews the window line by line.
 SHOWING_LABELS = [
@@ -300,9 +311,25 @@ def check_error_box(events, frame):
     expect_focus(events, frame, "after the error box", STOPS[4])
 
 
+def check_law_note(frame):
+    """Started past the newest row: the note is read among the window's texts, and with the
+    period list and the window."""
+    every = list(descendants(frame))
+    notes = [a for a in every if a.getRoleName() == "label" and a.name == PAST_NEWEST_ROW_NOTE]
+    if len(notes) != 1 or "showing" not in states(notes[0]):
+        fault(f"the note past the newest row is not read as content: {len(notes)} labels")
+    periods = [a for a in every if a.getRoleName() == "combo box" and a.name == "Období:"]
+    if len(periods) != 1 or periods[0].description != PAST_NEWEST_ROW_NOTE:
+        fault("the period list does not describe itself with the note")
+    if frame.description != PAST_NEWEST_ROW_NOTE:
+        fault(f"the window is described as {frame.description!r}")
+
+
 def main():
     events = Events()
-    program = subprocess.Popen(sys.argv[1:])
+    # With --past-newest-row the program was started on a day the table does not reach.
+    past_newest_row = sys.argv[1] == "--past-newest-row"
+    program = subprocess.Popen(sys.argv[2:] if past_newest_row else sys.argv[1:])
     try:
         application = None
         if not wait_until(lambda: find_application() is not None, 30):
@@ -312,6 +339,9 @@ def main():
         frame = application[0]
         if not wait_until(lambda: "active" in states(frame), 10):
             fault("the window never became active")
+        if past_newest_row:
+            check_law_note(frame)
+            return 1 if faults else 0
         check_tree(frame)
         check_focus_walk(events, frame)
         check_results_after_pass(events, frame)

@@ -319,7 +319,7 @@ void CalculationOutputTest::printsOneA4PageWithEveryFigure() {
     }
     QVERIFY(page.contains(QStringLiteral("Místo nákladů na bydlení normativní nájemné")));
     QProcess::execute(QStringLiteral("pdftoppm"),
-                      {"-png", "-r", "60", "-singlefile", pdf, "calculation-page"});
+                      {"-png", "-r", "100", "-singlefile", pdf, "calculation-page"});
 }
 
 QTEST_MAIN(CalculationOutputTest)

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
@@ -97,6 +98,12 @@ QRect TextArea(QWidget& control) {
         return box->text().isEmpty()
                    ? QRect()
                    : box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    }
+    if (auto* button = qobject_cast<QPushButton*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     }
     if (auto* group = qobject_cast<QGroupBox*>(&control)) {
         QStyleOptionGroupBox option;
@@ -349,6 +356,12 @@ void PaletteTest::everyTextIsReadable() {
     QCOMPARE(TextOf(*window, "ENetEarnings"), QStringLiteral("32000,00"));
     SaveScreenshot(*window, QStringLiteral("example-") + tag);
     ExpectReadable(*window);
+
+    // The note that the law's table ends before today.
+    const auto pastNewestRow = StartWindow(QDate(2027, 1, 5));
+    QVERIFY(Control(*pastNewestRow, "LabelLawNote")->isVisible());
+    SaveScreenshot(*pastNewestRow, QStringLiteral("note-") + tag);
+    ExpectReadable(*pastNewestRow);
 }
 
 // A desktop switched to a dark style and back while the program runs.
