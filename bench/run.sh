@@ -14,13 +14,15 @@ calculation_benches=(calculation_bench)
 targets=$(cmake --build build-bench --target help)
 [[ $targets == *calculation_bench_soft* ]] && calculation_benches+=(calculation_bench_soft)
 cmake --build build-bench -j "$(nproc)" \
-  --target "${calculation_benches[@]}" pass_bench textfit_bench palette_bench startup_sekvora startup_bare startup_controls
+  --target "${calculation_benches[@]}" pass_bench orders_bench textfit_bench palette_bench \
+  startup_sekvora startup_bare startup_controls
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} LC_ALL=cs_CZ.UTF-8
 # Qt wants a private runtime folder; without one it warns on every start.
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 for bench in "${calculation_benches[@]}"; do ./build-bench/bench/"$bench"; done
 ./build-bench/bench/pass_bench
+./build-bench/bench/orders_bench
 ./build-bench/bench/textfit_bench
 ./build-bench/bench/palette_bench
 

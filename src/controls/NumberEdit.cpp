@@ -101,12 +101,20 @@ void TNumberEdit::setAlignment(Qt::Alignment alignment) {
     FormatText();
 }
 
+QString TNumberEdit::AmountText(Amount value, ushort digits, ushort decimals) {
+    return QString::fromStdString(
+        conversions::FormatFixed(value, digits, decimals, kDecimalSeparator));
+}
+
+Amount TNumberEdit::AmountOf(const QString& text) {
+    return conversions::TextToAmount(text.toStdString(), kDecimalSeparator);
+}
+
 QString TNumberEdit::Formatted(Amount value) const {
     if (m_numberType == ntInteger) {
         return QString::fromStdString(conversions::FormatWhole(Round(value)));
     }
-    return QString::fromStdString(
-        conversions::FormatFixed(value, m_digits, m_decimals, kDecimalSeparator));
+    return AmountText(value, m_digits, m_decimals);
 }
 
 void TNumberEdit::FormatText() {
@@ -128,9 +136,7 @@ QString TNumberEdit::LongestText() const {
     return Formatted(nines);
 }
 
-void TNumberEdit::TakeValueFromText() {
-    m_value = conversions::TextToAmount(text().toStdString(), kDecimalSeparator);
-}
+void TNumberEdit::TakeValueFromText() { m_value = AmountOf(text()); }
 
 void TNumberEdit::EnterStep() {
     TakeValueFromText();

@@ -241,6 +241,12 @@ void ApplyTo(QWidget& control, const QHash<QWidget*, QPalette>& layoutColours, S
 }
 } // namespace
 
+QColor ReadableOn(const QColor& background) {
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+}
+
 void SystemPaletteFollower::Install(QWidget& window) { new SystemPaletteFollower(window); }
 
 SystemPaletteFollower::SystemPaletteFollower(QWidget& window)

@@ -7,6 +7,9 @@
 
 class QWidget;
 
+// Black or white, whichever stands out more from `background` (WCAG 2.1's contrast ratio).
+QColor ReadableOn(const QColor& background);
+
 // The colours the layout gives its controls are tints for a light desktop. This keeps them
 // there and derives the window's colours from the system palette on any other: the tints of
 // the same hue on a dark palette, the system's own colours on a high-contrast one. Every text

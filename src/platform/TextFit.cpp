@@ -67,14 +67,21 @@ QRect LineEditTextArea(const QLineEdit& edit, const QRect& rect) {
     return contents.marginsRemoved(edit.textMargins()).adjusted(kTextMargin, 0, -kTextMargin, 0);
 }
 
+// A window it owns (the orders window) is laid out by its own layouts, not fitted here.
+template <typename Control> QList<Control*> ControlsOf(QWidget& window) {
+    QList<Control*> controls = window.findChildren<Control*>();
+    controls.removeIf([&](const Control* control) { return control->window() != &window; });
+    return controls;
+}
+
 void FitCaptions(QWidget& window) {
-    for (QLabel* label : window.findChildren<QLabel*>()) {
+    for (QLabel* label : ControlsOf<QLabel>(window)) {
         FitFont(*label, label->text(), label->contentsRect().width());
     }
-    for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
+    for (QCheckBox* box : ControlsOf<QCheckBox>(window)) {
         FitFont(*box, box->text(), CaptionRoom(*box));
     }
-    for (QComboBox* combo : window.findChildren<QComboBox*>()) {
+    for (QComboBox* combo : ControlsOf<QComboBox>(window)) {
         if (QLineEdit* editor = combo->lineEdit()) {
             FitFont(*editor, combo->currentText(), EditorRoom(*combo, *editor), kCursorWidth);
         }

@@ -10,7 +10,7 @@ const QString kDateCaption = QStringLiteral("Datum výpočtu");
 QString DateText(const QDate& date) { return date.toString(QStringLiteral("d. M. yyyy")); }
 
 // The lines after the figures.
-std::vector<SheetLine> AboutLines(const CalculationSheet& sheet) {
+template <typename Sheet> std::vector<SheetLine> AboutLines(const Sheet& sheet) {
     return {{kPeriodCaption, sheet.period},
             {kActsCaption, sheet.acts},
             {kDateCaption, DateText(sheet.date)}};
@@ -39,12 +39,53 @@ QString FiguresTable(const CalculationSheet& sheet) {
     return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">\n%1</table>\n").arg(rows);
 }
 
-QString AboutTable(const CalculationSheet& sheet) {
+QString LinesTable(const std::vector<SheetLine>& lines, const QString& valueAlignment) {
     QString rows;
-    for (const SheetLine& line : AboutLines(sheet)) {
-        rows += HtmlRow(line, QStringLiteral("left"));
+    for (const SheetLine& line : lines) {
+        rows += HtmlRow(line, valueAlignment);
     }
     return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">\n%1</table>\n").arg(rows);
+}
+
+template <typename Sheet> QString AboutTable(const Sheet& sheet) {
+    return LinesTable(AboutLines(sheet), QStringLiteral("left"));
+}
+
+// A cell of a table row: amounts (a digit last) to the right, words to the left.
+QString HtmlCell(const QString& tag, const QString& text) {
+    const bool figure = !text.isEmpty() && text.back().isDigit() && !text.contains(u'.');
+    return QStringLiteral("<%1 align=\"%2\">%3</%1>")
+        .arg(tag, figure ? QStringLiteral("right") : QStringLiteral("left"), text.toHtmlEscaped());
+}
+
+QString HtmlTableRow(const QString& tag, const QStringList& cells) {
+    QString row;
+    for (const QString& cell : cells) {
+        row += HtmlCell(tag, cell);
+    }
+    return QStringLiteral("<tr>%1</tr>\n").arg(row);
+}
+
+QString RowsTable(const TableSheet& sheet) {
+    QString rows = HtmlTableRow(QStringLiteral("th"), sheet.columns);
+    for (const QStringList& row : sheet.rows) {
+        rows += HtmlTableRow(QStringLiteral("td"), row);
+    }
+    return QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n%1</table>\n")
+        .arg(rows);
+}
+
+QString Paragraphs(const QStringList& texts) {
+    QString paragraphs;
+    for (const QString& text : texts) {
+        paragraphs += QStringLiteral("<p>%1</p>\n").arg(text.toHtmlEscaped());
+    }
+    return paragraphs;
+}
+
+template <typename Sheet> QString Signature(const Sheet& sheet) {
+    return QStringLiteral("<p>Vypočteno %1 programem %2.</p>\n")
+        .arg(DateText(sheet.date), sheet.program.toHtmlEscaped());
 }
 
 QString Document(const QString& body) {
@@ -72,12 +113,33 @@ QString SheetAsHtml(const CalculationSheet& sheet) {
 }
 
 QString SheetAsPage(const CalculationSheet& sheet) {
-    QString footnotes;
-    for (const QString& footnote : sheet.footnotes) {
-        footnotes += QStringLiteral("<p>%1</p>\n").arg(footnote.toHtmlEscaped());
-    }
-    const QString signature = QStringLiteral("<p>Vypočteno %1 programem %2.</p>\n")
-                                  .arg(DateText(sheet.date), sheet.program.toHtmlEscaped());
     return Document(QStringLiteral("<h2>%1</h2>\n").arg(kTitle) + AboutTable(sheet) +
-                    QStringLiteral("<p></p>\n") + FiguresTable(sheet) + footnotes + signature);
+                    QStringLiteral("<p></p>\n") + FiguresTable(sheet) +
+                    Paragraphs(sheet.footnotes) + Signature(sheet));
+}
+
+QString SheetAsPlainText(const TableSheet& sheet) {
+    QString text = sheet.columns.join(u'\t') + u'\n';
+    for (const QStringList& row : sheet.rows) {
+        text += row.join(u'\t') + u'\n';
+    }
+    for (const std::vector<SheetLine>& lines : {sheet.summary, AboutLines(sheet)}) {
+        for (const SheetLine& line : lines) {
+            text += PlainLine(line);
+        }
+    }
+    return text;
+}
+
+QString SheetAsHtml(const TableSheet& sheet) {
+    return Document(RowsTable(sheet) + LinesTable(sheet.summary, QStringLiteral("right")) +
+                    AboutTable(sheet));
+}
+
+QString SheetAsPage(const TableSheet& sheet) {
+    return Document(QStringLiteral("<h2>%1</h2>\n").arg(sheet.title.toHtmlEscaped()) +
+                    AboutTable(sheet) + QStringLiteral("<p></p>\n") + RowsTable(sheet) +
+                    QStringLiteral("<p></p>\n") +
+                    LinesTable(sheet.summary, QStringLiteral("right")) + Paragraphs(sheet.notes) +
+                    Signature(sheet));
 }

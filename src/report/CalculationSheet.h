@@ -29,6 +29,20 @@ struct CalculationSheet {
     QString program;
 };
 
+// A list of rows under column captions, then summary lines: the split among the orders.
+struct TableSheet {
+    QString title;
+    QStringList columns;
+    // As the window shows them, one text per column.
+    std::vector<QStringList> rows;
+    std::vector<SheetLine> summary;
+    QString period;
+    QString acts;
+    QStringList notes;
+    QDate date;
+    QString program;
+};
+
 // One line per figure, its caption, a tab and its value; then the period, its acts and the
 // date, the same way: two columns for a spreadsheet.
 QString SheetAsPlainText(const CalculationSheet& sheet);
@@ -36,3 +50,12 @@ QString SheetAsPlainText(const CalculationSheet& sheet);
 QString SheetAsHtml(const CalculationSheet& sheet);
 // The whole page: title, period and acts, the table, the footnotes, the date and the program.
 QString SheetAsPage(const CalculationSheet& sheet);
+
+// The captions, then a line per row, each column after a tab; then the summary lines, the period,
+// its acts and the date as two columns.
+QString SheetAsPlainText(const TableSheet& sheet);
+// The same as two tables.
+QString SheetAsHtml(const TableSheet& sheet);
+// The whole page: title, period and acts, the rows, the summary, the notes, the date and the
+// program.
+QString SheetAsPage(const TableSheet& sheet);

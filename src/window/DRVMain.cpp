@@ -2,6 +2,7 @@
 
 #include "Conversions.h"
 #include "ErrorBox.h"
+#include "FormOrders.h"
 #include "SheetPrinting.h"
 #include "Startup.h"
 #include "SystemPalette.h"
@@ -72,10 +73,12 @@ void TFormMain::Button1Click() {
     const LawPeriod& period = SelectedPeriod();
     // A typed subsistence is put back first, which runs one nested pass through its binding.
     ESubsistence->setValue(period.subsistence);
-    const PassResults results = RunPass(m_calculate, ReadInputs(period));
+    const PassInputs inputs = ReadInputs(period);
+    const PassResults results = RunPass(m_calculate, inputs);
     for (std::size_t result = 0; result < results.size(); ++result) {
         m_resultFields[result]->setValue(results[result]);
     }
+    Q_EMIT passCompleted(results, inputs.netEarnings, period);
 }
 
 PassInputs TFormMain::ReadInputs(const LawPeriod& period) const {
@@ -161,6 +164,18 @@ void TFormMain::PrintCalculation() {
     if (CommitFocusedField()) {
         PreviewSheet(Sheet(), this);
     }
+}
+
+// Not modal: the orders window follows every pass from the one that shows it on.
+void TFormMain::ShowOrders() {
+    if (m_orders == nullptr) {
+        m_orders = new TFormOrders(m_today, this);
+        connect(this, &TFormMain::passCompleted, m_orders, &TFormOrders::FollowPass);
+        Button1Click();
+    }
+    m_orders->show();
+    m_orders->raise();
+    m_orders->activateWindow();
 }
 
 CalculationSheet TFormMain::Sheet() const {

@@ -11,6 +11,8 @@
 #include <array>
 #include <functional>
 
+class TFormOrders;
+
 // The program's one window; its 67 components come from DRVMain.ui as public members.
 class TFormMain : public QWidget, public Ui::TFormMain {
     Q_OBJECT
@@ -27,6 +29,11 @@ public Q_SLOTS:
     void CBPeriodChange();
     void CopyCalculation();
     void PrintCalculation();
+    void ShowOrders();
+
+Q_SIGNALS:
+    // At the end of every pass: what the orders window splits among the orders.
+    void passCompleted(const PassResults& results, Amount netEarnings, const LawPeriod& period);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,6 +66,8 @@ private:
     QString m_spouseDescription;
     // What the period list says to a screen reader where no note on the table's reach applies.
     QString m_periodDescription;
+    // The split among the orders, made when first asked for; a window of its own, owned here.
+    TFormOrders* m_orders = nullptr;
 };
 
 // Keeps every text of `window` whole in whatever font it got: its captions, and the longest

@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -130,14 +132,41 @@ bool IsCovered(QWidget& window, QWidget& control) {
 
 QString Hex(QRgb rgb) { return QColor(rgb).name(); }
 
-// Every shown text whose contrast falls short, one line each.
+// Where a table draws the text of each cell, in its viewport's coordinates.
+QList<QRect> CellAreas(const QTableView& table) {
+    QList<QRect> areas;
+    const QAbstractItemModel* model = table.model();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (!index.data().toString().isEmpty()) {
+                areas << table.visualRect(index).adjusted(2, 2, -2, -2);
+            }
+        }
+    }
+    return areas;
+}
+
+// Every shown text whose contrast falls short, one line each; a table's cells each on their own.
 QStringList ShortContrasts(QWidget& window) {
     const QImage image = window.grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     QStringList faults;
+    QList<std::pair<QWidget*, QRect>> texts;
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        const QRect area = TextArea(*control);
-        if (!control->isVisibleTo(&window) || area.isEmpty() || IsCovered(window, *control)) {
+        if (!control->isVisibleTo(&window)) {
+            continue;
+        }
+        if (auto* table = qobject_cast<QTableView*>(control)) {
+            for (const QRect& cell : CellAreas(*table)) {
+                texts.append({table->viewport(), cell});
+            }
+        } else if (!IsCovered(window, *control)) {
+            texts.append({control, TextArea(*control)});
+        }
+    }
+    for (const auto& [control, area] : texts) {
+        if (area.isEmpty()) {
             continue;
         }
         const QRect inWindow(control->mapTo(&window, area.topLeft()), area.size());
@@ -276,6 +305,8 @@ private slots:
     void everyTextIsReadable_data();
     void everyTextIsReadable();
     void windowFollowsThePaletteWhenItChanges();
+    void ordersWindowIsReadable_data() { everyTextIsReadable_data(); }
+    void ordersWindowIsReadable();
 
 private:
     QPalette m_system;
@@ -342,6 +373,30 @@ void PaletteTest::windowFollowsThePaletteWhenItChanges() {
     ExpectReadable(*window);
     QApplication::setPalette(m_system);
     QTRY_COMPARE(window->grab().toImage(), before);
+}
+
+// The orders window follows the palette as the main window does: its table, its notes and its
+// figures, with orders of each kind pasted in.
+void PaletteTest::ordersWindowIsReadable() {
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    const auto window = StartWindow(QDate(2026, 12, 17));
+    TabTo(*window, "ENetEarnings");
+    ui::Type(QStringLiteral("32000"));
+    ui::PressEnter();
+    ui::Press(Qt::Key_V, Qt::AltModifier);
+    QWidget* orders = nullptr;
+    QTRY_VERIFY((orders = window->findChild<QWidget*>(QStringLiteral("FormOrders"))) &&
+                QApplication::activeWindow() == orders);
+    QApplication::clipboard()->setText(
+        QStringLiteral("Banka\tnepřednostní\t10. 1. 2025\t100000\n"
+                       "Finanční úřad\tpřednostní\t1. 3. 2025\t50000\n"
+                       "Dítě\tvýživné\t1. 6. 2025\t20000\t3000\n"));
+    ui::Press(Qt::Key_E, Qt::AltModifier);
+    QTest::keySequence(ui::Focused(), QKeySequence::Paste);
+    SaveScreenshot(*orders,
+                   QStringLiteral("orders-") + QString::fromLatin1(QTest::currentDataTag()));
+    ExpectReadable(*orders);
 }
 
 // Measured in the font the window is laid out for.

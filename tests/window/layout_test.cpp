@@ -301,12 +301,13 @@ struct ButtonRow {
     const char* name;
     QRect geometry;
     const char* text;
-    // The window's shortcut for the same action.
+    // The window's shortcut for the same action; none where the mnemonic alone opens a window.
     const char* shortcut;
 };
 
-// In the empty right half of "Rozklad mzdy", beside the rows at y 78 and 105.
+// In the empty right half of "Rozklad mzdy", beside the rows at y 51, 78 and 105.
 const ButtonRow kButtons[] = {
+    {"BOrders", {495, 50, 155, 23}, "&Věřitelé…", ""},
     {"BCopyCalculation", {495, 77, 155, 23}, "&Kopírovat výpočet", "Ctrl+Shift+C"},
     {"BPrint", {495, 104, 155, 23}, "&Tisk…", "Ctrl+P"},
 };
@@ -488,7 +489,7 @@ void LayoutTest::everyComponentIsListed() {
     CollectNames(kCombos, listed);
     CollectNames(kChecks, listed);
     CollectNames(kButtons, listed);
-    QCOMPARE(listed.size(), 74);
+    QCOMPARE(listed.size(), 75);
 
     QSet<QString> named;
     for (const QWidget* widget : m_window.findChildren<QWidget*>()) {
@@ -653,6 +654,9 @@ void LayoutTest::buttons() {
         }
     }
     const QKeySequence shortcut(QString::fromLatin1(expected.shortcut));
+    if (shortcut.isEmpty()) {
+        return;
+    }
     const QList<QAction*> actions = m_window.actions();
     QVERIFY(std::any_of(actions.begin(), actions.end(),
                         [&](const QAction* action) { return action->shortcut() == shortcut; }));

@@ -1,0 +1,198 @@
+#include "FormOrders.h"
+
+#include "SheetPrinting.h"
+#include "Startup.h"
+#include "SystemPalette.h"
+#include "TextFit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace {
+// Whether any order of the list is of the kind.
+bool AnyOf(const TOrdersModel& orders, OrderKind kind) {
+    for (int row = 0; row < orders.rowCount(); ++row) {
+        if (orders.Row(row).kind == kind) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A box that does not apply is off, so that what it shows is what the split takes.
+void Offer(QCheckBox& box, bool offered) {
+    if (!offered) {
+        box.setChecked(false);
+    }
+    box.setEnabled(offered);
+}
+
+// As wide as the longest number the field can hold, beside its cursor.
+void FitToLongestNumber(TNumberEdit& field) {
+    const int margins = field.width() - LineEditTextArea(field, field.rect()).width();
+    field.setMinimumWidth(field.fontMetrics().horizontalAdvance(field.LongestText()) + 1 + margins);
+}
+
+QString WithoutColon(const QString& caption) {
+    return caption.endsWith(u':') ? caption.chopped(1) : caption;
+}
+} // namespace
+
+TFormOrders::TFormOrders(Clock today, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_today(std::move(today)) {
+    setupUi(this);
+    // The description can store a font size in points only; the window is laid out in pixels.
+    QFont windowFont = font();
+    windowFont.setPixelSize(kWindowFontPixels);
+    setFont(windowFont);
+    TableOrders->SetOrders(&m_orders);
+    TableOrders->SetClock(m_today);
+    connect(&m_orders, &TOrdersModel::ordersChanged, this, &TFormOrders::Recalculate);
+    // Columns take their new widths after the change that needs them.
+    connect(TableOrders->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { GrowToFit(); });
+    SystemPaletteFollower::Install(*this);
+    FitFieldWidths();
+    ShowOptions();
+}
+
+void TFormOrders::FollowPass(const PassResults& results, Amount netEarnings,
+                             const LawPeriod& period) {
+    m_parts = SeizablePartsOf(results, netEarnings);
+    m_period = &period;
+    LabelPass->setText(
+        QStringLiteral("Období: %1, čistá mzda: %2 (z hlavního okna)")
+            .arg(QString::fromUtf8(period.label), TNumberEdit::AmountText(netEarnings)));
+    ShowOptions();
+}
+
+// The lump sum is offered from 2022 and not in debt relief; the pension exception only where the
+// four-orders rule is in force, and not in debt relief either.
+void TFormOrders::ShowOptions() {
+    const bool insolvency = CHBInsolvency->isChecked();
+    {
+        const QSignalBlocker feeBlocker(CHBEmployerFee);
+        const QSignalBlocker pensionBlocker(CHBPensionException);
+        Offer(*CHBEmployerFee, m_period->employerFeeOffered && !insolvency);
+        Offer(*CHBPensionException, m_period->fourOrdersRule && !insolvency);
+    }
+    Recalculate();
+}
+
+SplitOptions TFormOrders::Options() const {
+    return {.insolvency = CHBInsolvency->isChecked(),
+            .pensionException = CHBPensionException->isChecked(),
+            .employerFee = CHBEmployerFee->isChecked()};
+}
+
+void TFormOrders::Recalculate() {
+    const std::vector<EnforcementOrder> orders = m_orders.Orders();
+    m_split = SplitDeduction(*m_period, m_parts, orders, Options());
+    m_orders.ShowSplit(m_split.orders);
+    LabelMaintenanceNote->setVisible(AnyOf(m_orders, OrderKind::Maintenance));
+    ShowSummary();
+}
+
+void TFormOrders::ShowSummary() {
+    ESplitDeducted->setValue(m_split.deducted);
+    ESplitEmployerFee->setValue(m_split.employerFee);
+    ESplitAdministrator->setValue(m_split.toAdministrator);
+    ESplitDebtorKeeps->setValue(m_split.debtorKeeps);
+    LabelRules->setText(RulesText());
+    GrowToFit();
+}
+
+// A longer name or note needs more room: the window grows to show every column and every line
+// of its notes whole, and never shrinks under the clerk's hands.
+void TFormOrders::GrowToFit() {
+    layout()->activate();
+    const int width = this->width() + TableOrders->MissingWidth();
+    const int height = std::max(layout()->totalMinimumHeightForWidth(width),
+                                layout()->totalMinimumSize().height());
+    if (width > this->width() || height > this->height()) {
+        resize(width, std::max(height, this->height()));
+    }
+}
+
+// Which rules of the split applied this month, one a line.
+QString TFormOrders::RulesText() const {
+    QStringList rules;
+    if (m_split.toAdministrator > 0 || CHBInsolvency->isChecked()) {
+        rules << QStringLiteral("oddlužení: vše, co lze srazit pro přednostní pohledávky, jde "
+                                "insolvenčnímu správci; exekuce se nesrážejí");
+    } else {
+        rules << QStringLiteral("1. třetina všem pohledávkám podle pořadí doručení; 2. třetina "
+                                "napřed běžnému výživnému, pak dlužnému, pak ostatním "
+                                "přednostním pohledávkám podle pořadí");
+        if (m_split.fourOrdersRule) {
+            rules << QStringLiteral("4 a více exekucí: obě třetiny i pro nepřednostní pohledávky");
+        } else if (m_period->fourOrdersRule && CHBPensionException->isChecked()) {
+            rules << QStringLiteral("výjimka pro důchodce: 2. třetina jen přednostním "
+                                    "pohledávkám i při 4 a více exekucích");
+        }
+        if (m_parts.aboveLimit > 0) {
+            rules << QStringLiteral("část nad limitem se sráží celá, podle pořadí doručení");
+        }
+        if (m_split.employerFee > 0) {
+            rules << QStringLiteral("paušální náhrada plátci z 1. třetiny, před věřiteli");
+        }
+    }
+    return rules.join(u'\n');
+}
+
+void TFormOrders::CopyOrders() {
+    if (!TableOrders->CommitEditor()) {
+        return;
+    }
+    const TableSheet sheet = Sheet();
+    auto* data = new QMimeData;
+    data->setText(SheetAsPlainText(sheet));
+    data->setHtml(SheetAsHtml(sheet));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void TFormOrders::PrintOrders() {
+    if (TableOrders->CommitEditor()) {
+        PreviewSheet(Sheet(), this);
+    }
+}
+
+TableSheet TFormOrders::Sheet() const {
+    TableSheet sheet;
+    sheet.title = windowTitle();
+    for (int column = 0; column < TOrdersModel::Columns; ++column) {
+        sheet.columns << TOrdersModel::Caption(column);
+    }
+    for (int row = 0; row < m_orders.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < TOrdersModel::Columns; ++column) {
+            cells << m_orders.Text(row, column);
+        }
+        sheet.rows.push_back(cells);
+    }
+    sheet.summary.push_back(
+        {QStringLiteral("Čistá mzda"), TNumberEdit::AmountText(m_parts.netEarnings)});
+    for (const TNumberEdit* field :
+         {ESplitDeducted, ESplitEmployerFee, ESplitAdministrator, ESplitDebtorKeeps}) {
+        sheet.summary.push_back({WithoutColon(field->accessibleName()), field->text()});
+    }
+    sheet.period = QString::fromUtf8(m_period->label);
+    sheet.acts = QString::fromUtf8(m_period->acts);
+    sheet.notes = LabelRules->text().split(u'\n');
+    if (LabelMaintenanceNote->isVisibleTo(this)) {
+        sheet.notes << LabelMaintenanceNote->text();
+    }
+    sheet.date = m_today();
+    sheet.program = QApplication::applicationName() + ' ' + QApplication::applicationVersion();
+    return sheet;
+}
+
+void TFormOrders::FitFieldWidths() {
+    for (TNumberEdit* field : findChildren<TNumberEdit*>()) {
+        FitToLongestNumber(*field);
+    }
+}

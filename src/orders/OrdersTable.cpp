@@ -1,0 +1,275 @@
+#include "OrdersTable.h"
+
+#include "EnterKey.h"
+#include "ErrorBox.h"
+#include "NumberEdit.h"
+#include "OrderPaste.h"
+#include "OrderTexts.h"
+#include "SystemPalette.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace {
+bool IsAmountColumn(int column) {
+    return column == TOrdersModel::Owed || column == TOrdersModel::Current;
+}
+
+// The keys that leave an editor for the next or the previous cell.
+bool MovesOn(const QKeyEvent* key) {
+    return IsEnterKey(key) || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+}
+
+const TOrdersModel& OrdersOf(const QModelIndex& index) {
+    return *static_cast<const TOrdersModel*>(index.model());
+}
+
+QString EditorName(const QModelIndex& index) {
+    return QStringLiteral("%1, řádek %2")
+        .arg(TOrdersModel::Caption(index.column()))
+        .arg(index.row() + 1);
+}
+} // namespace
+
+QDate TDateEdit::DateOf(const QString& text) { return ::DateOf(text); }
+
+QWidget* TOrderDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                                      const QModelIndex& index) const {
+    QWidget* editor = nullptr;
+    const int column = index.column();
+    if (IsAmountColumn(column)) {
+        auto* field = new TNumberEdit(parent);
+        field->setFrame(false);
+        editor = field;
+    } else if (column == TOrdersModel::Kind) {
+        auto* list = new QComboBox(parent);
+        for (const OrderKind kind : kOrderKinds) {
+            list->addItem(KindText(kind), static_cast<int>(kind));
+        }
+        editor = list;
+    } else if (column == TOrdersModel::Delivered) {
+        auto* date = new TDateEdit(parent);
+        date->setFrame(false);
+        editor = date;
+    } else {
+        auto* text = new QLineEdit(parent);
+        text->setFrame(false);
+        editor = text;
+    }
+    editor->setAccessibleName(EditorName(index));
+    return editor;
+}
+
+void TOrderDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const OrderRow& order = OrdersOf(index).Row(index.row());
+    switch (index.column()) {
+    case TOrdersModel::Owed:
+        static_cast<TNumberEdit*>(editor)->setValue(order.owed);
+        break;
+    case TOrdersModel::Current:
+        static_cast<TNumberEdit*>(editor)->setValue(order.currentMaintenance);
+        break;
+    case TOrdersModel::Kind: {
+        auto* list = static_cast<QComboBox*>(editor);
+        list->setCurrentIndex(list->findData(static_cast<int>(order.kind)));
+        break;
+    }
+    case TOrdersModel::Delivered:
+        static_cast<QLineEdit*>(editor)->setText(DateText(order.delivered));
+        break;
+    default:
+        static_cast<QLineEdit*>(editor)->setText(order.creditor);
+        break;
+    }
+}
+
+// A text that is no number or date changes nothing: the focus steps report it on leaving.
+void TOrderDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                  const QModelIndex& index) const {
+    auto& orders = static_cast<TOrdersModel&>(*model);
+    OrderRow order = orders.Row(index.row());
+    m_taken = false;
+    try {
+        switch (index.column()) {
+        case TOrdersModel::Owed:
+            order.owed = TNumberEdit::AmountOf(static_cast<QLineEdit*>(editor)->text());
+            break;
+        case TOrdersModel::Current:
+            order.currentMaintenance =
+                TNumberEdit::AmountOf(static_cast<QLineEdit*>(editor)->text());
+            break;
+        case TOrdersModel::Kind:
+            order.kind =
+                static_cast<OrderKind>(static_cast<QComboBox*>(editor)->currentData().toInt());
+            break;
+        case TOrdersModel::Delivered:
+            order.delivered = DateOf(static_cast<QLineEdit*>(editor)->text());
+            break;
+        default:
+            order.creditor = static_cast<QLineEdit*>(editor)->text();
+            break;
+        }
+    } catch (const std::exception&) {
+        return;
+    }
+    m_taken = true;
+    orders.SetRow(index.row(), order);
+}
+
+// Tab and Enter take the editor's text and, where it was taken, move on as in the table; the
+// editor never moves on by itself.
+bool TOrderDelegate::eventFilter(QObject* object, QEvent* event) {
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const auto others = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (MovesOn(key) && others == Qt::NoModifier) {
+            auto* table = qobject_cast<QWidget*>(parent());
+            Q_EMIT commitData(editor);
+            const bool taken = m_taken;
+            Q_EMIT closeEditor(editor, NoHint);
+            if (taken && table) {
+                QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+                QCoreApplication::sendEvent(table, &again);
+            }
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+// A style's highlight is made for a selected line of a list, not always for reading on it: the
+// current cell's text is black or white, whichever reads better on it.
+void TOrderDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        option->palette.setColor(group, QPalette::HighlightedText,
+                                 ReadableOn(option->palette.color(group, QPalette::Highlight)));
+    }
+}
+
+TOrdersTable::TOrdersTable(QWidget* parent) : QTableView(parent) {
+    m_delegate = new TOrderDelegate(this);
+    setItemDelegate(m_delegate);
+    setTabKeyNavigation(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::DoubleClicked);
+    verticalHeader()->hide();
+    setWordWrap(false);
+}
+
+void TOrdersTable::SetOrders(TOrdersModel* orders) {
+    m_orders = orders;
+    setModel(orders);
+    QHeaderView* header = horizontalHeader();
+    // Every column as wide as its caption and its widest cell: nothing is cut off.
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setStretchLastSection(false);
+}
+
+int TOrdersTable::MissingWidth() const {
+    return std::max(0, horizontalHeader()->length() - viewport()->width());
+}
+
+bool TOrdersTable::CommitEditor() {
+    QWidget* editor = indexWidget(currentIndex());
+    if (state() != EditingState || editor == nullptr) {
+        return true;
+    }
+    commitData(editor);
+    const bool taken = m_delegate->Taken();
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return taken;
+}
+
+void TOrdersTable::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        Paste(QApplication::clipboard()->text());
+        return;
+    }
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Insert:
+            InsertRow();
+            return;
+        case Qt::Key_Delete:
+            RemoveRow();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!MoveOn(true)) {
+                QWidget::focusNextPrevChild(true);
+            }
+            return;
+        default:
+            break;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+// Past the last cell, or before the first, the focus leaves the table.
+bool TOrdersTable::focusNextPrevChild(bool next) {
+    return MoveOn(next) || QWidget::focusNextPrevChild(next);
+}
+
+// To the next (or previous) cell that can be edited, row by row.
+bool TOrdersTable::MoveOn(bool forward) {
+    if (m_orders == nullptr || m_orders->rowCount() == 0) {
+        return false;
+    }
+    const int columns = TOrdersModel::Columns;
+    const int last = m_orders->rowCount() * columns;
+    const QModelIndex current = currentIndex();
+    int cell =
+        current.isValid() ? current.row() * columns + current.column() : (forward ? -1 : last);
+    for (cell += forward ? 1 : -1; cell >= 0 && cell < last; cell += forward ? 1 : -1) {
+        const QModelIndex index = m_orders->index(cell / columns, cell % columns);
+        if (index.flags().testFlag(Qt::ItemIsEditable)) {
+            setCurrentIndex(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TOrdersTable::InsertRow() {
+    // Insert typed while a cell is edited adds the row after taking the cell.
+    if (!CommitEditor()) {
+        return;
+    }
+    const int row = currentIndex().isValid() ? currentIndex().row() + 1 : m_orders->rowCount();
+    m_orders->InsertRow(row, OrderRow{QString(), OrderKind::Other, m_today(), 0, 0});
+    setCurrentIndex(m_orders->index(row, TOrdersModel::Creditor));
+}
+
+void TOrdersTable::RemoveRow() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) {
+        return;
+    }
+    m_orders->RemoveRow(current.row());
+    const int row = std::min(current.row(), m_orders->rowCount() - 1);
+    if (row >= 0) {
+        setCurrentIndex(m_orders->index(row, current.column()));
+    }
+}
+
+void TOrdersTable::Paste(const QString& text) {
+    if (!CommitEditor()) {
+        return;
+    }
+    const PastedOrders pasted = ReadPastedOrders(text);
+    m_orders->AppendRows(pasted.rows);
+    if (!pasted.rows.empty()) {
+        setCurrentIndex(m_orders->index(m_orders->rowCount() - 1, TOrdersModel::Creditor));
+    }
+    if (!pasted.unread.isEmpty()) {
+        ShowErrorBox(this, std::runtime_error(pasted.unread.toStdString()));
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "FocusTracker.h"
+#include "OrdersModel.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <functional>
+
+// The delivery date's editor: its text is read back on leaving it, as a number field's is, so
+// that a text that is no date is reported the same way.
+class TDateEdit : public QLineEdit, public FocusSteps {
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+
+    void EnterStep() override { selectAll(); }
+    void ExitStep() override { DateOf(text()); }
+
+private:
+    static QDate DateOf(const QString& text);
+};
+
+// The editors of the cells: amounts in number fields with their key filter and conversions, the
+// kind from its list, the date as "d. M. yyyy". A text that is no number or date leaves the cell
+// as it was; leaving the editor reports it, through the focus steps.
+class TOrderDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+
+    // Whether the last editor's text was taken.
+    bool Taken() const { return m_taken; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    mutable bool m_taken = true;
+};
+
+// The table of orders, kept by keyboard alone: Tab and Enter move on through the cells that can
+// be edited (typing starts editing, F2 edits the text there), Insert adds a row below the
+// current one, Delete removes the current one, and Ctrl+V adds a row for each line pasted.
+class TOrdersTable : public QTableView {
+    Q_OBJECT
+
+public:
+    using Clock = std::function<QDate()>;
+
+    explicit TOrdersTable(QWidget* parent = nullptr);
+
+    void SetOrders(TOrdersModel* orders);
+    TOrdersModel* Orders() const { return m_orders; }
+    // The day a new row is delivered on, until the clerk types its own.
+    void SetClock(Clock today) { m_today = std::move(today); }
+    // Takes what an open editor holds; false (and reported) where it is no number or date.
+    bool CommitEditor();
+    // How much wider the table must be to show every column whole.
+    int MissingWidth() const;
+    // Adds a row for each readable line of tab-separated text; names the others in one box.
+    void Paste(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    bool MoveOn(bool forward);
+    void InsertRow();
+    void RemoveRow();
+
+    TOrdersModel* m_orders = nullptr;
+    TOrderDelegate* m_delegate = nullptr;
+    Clock m_today = &QDate::currentDate;
+};

@@ -1,0 +1,464 @@
+#include "OrdersTestSupport.h"
+#include "UiTestSupport.h"
+#include "WindowTestSupport.h"
+
+#include "Program.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <functional>
+
+namespace {
+using Col = TOrdersModel::Column;
+
+// 2026, the debtor alone: 85 % of 4 860 + 11 730 = 16 590 is 14 101,50, so 14 102 is not
+// seizable, and what is above it is divided into thirds up to 1,9 x 16 590 = 31 521.
+// Net 32 000: 17 898 = 3 x 5 966.
+const QList<TypedOrder> kFourOrdinaryOrders = {
+    {"Banka", "n", "10. 1. 2025", "100000", ""},
+    {"Operátor", "n", "10. 2. 2025", "20000", ""},
+    {"Energie", "n", "10. 3. 2025", "20000", ""},
+    {"Leasing", "n", "10. 4. 2025", "20000", ""},
+};
+
+QString Amount2(const char* whole) { return QString::fromLatin1(whole) + QStringLiteral(",00"); }
+
+QString CellName(const TFormOrders& orders, int row, int column) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(orders.TableOrders);
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+    return cell ? cell->text(QAccessible::Name) : QString();
+}
+
+// Runs `act` on the print preview once it is shown, whenever that is.
+void WhenPreviewShown(std::function<void(QPrintPreviewDialog&)> act) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (preview && preview->isVisible()) {
+            poll->deleteLater();
+            poll->stop();
+            act(*preview);
+        }
+    });
+    poll->start();
+}
+
+QString PdfText(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {"-layout", path, "-"});
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+QString PdfInfo(const QString& path) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    pdfinfo.waitForFinished();
+    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+}
+
+QString CellText(const QTextTableCell& cell) {
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+// The first table of the pasted HTML, as a word processor reads it.
+QList<QStringList> FirstHtmlTable(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    QList<QStringList> rows;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            for (int row = 0; row < table->rows(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < table->columns(); ++column) {
+                    cells << CellText(table->cellAt(row, column));
+                }
+                rows << cells;
+            }
+            break;
+        }
+    }
+    return rows;
+}
+} // namespace
+
+class OrdersWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { SetUpApplication(*qApp); }
+    void init();
+    void cleanup();
+
+    void fourOrdinaryOrdersTakeBothThirds();
+    void taxOfficeDeliveredFirstTakesAllBeforeTheBank();
+    void maintenanceTakesTheSecondThirdFirst();
+    void splitFollowsEveryPassOfTheMainWindow();
+    void textThatIsNoNumberOrDateKeepsTheCell_data();
+    void textThatIsNoNumberOrDateKeepsTheCell();
+    void insertAddsARowAndDeleteRemovesTheCurrentOne();
+    void pasteAddsRowsAndNamesTheLinesItCannotRead();
+    void lumpSumAndDebtRelief();
+    void lumpSumIsOfferedFrom2022();
+    void copiesTheWholeSplitInBothFormats();
+    void printsOneA4Page();
+    void cellsAreReadWithTheirColumnsCaption();
+
+private:
+    void TypeFourOrdinaryOrders();
+    std::unique_ptr<TFormMain> m_main;
+    TFormOrders* m_orders = nullptr;
+};
+
+void OrdersWindowTest::init() {
+    m_main = StartWindow(kOrdersToday);
+    m_orders = OpenOrders(*m_main);
+}
+
+void OrdersWindowTest::cleanup() {
+    m_orders = nullptr;
+    m_main.reset();
+}
+
+void OrdersWindowTest::TypeFourOrdinaryOrders() {
+    for (const TypedOrder& order : kFourOrdinaryOrders) {
+        TypeOrder(*m_orders, order);
+    }
+}
+
+// 5 966 in each third; four orders let the ordinary claims take the second third too, and both
+// go to the bank, delivered first, which owes more than both.
+void OrdersWindowTest::fourOrdinaryOrdersTakeBothThirds() {
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    TypeFourOrdinaryOrders();
+    QCOMPARE(Column(*m_orders, Col::Creditor),
+             QStringList({"Banka", "Operátor", "Energie", "Leasing"}));
+    QCOMPARE(Column(*m_orders, Col::Place), QStringList({"1", "2", "3", "4"}));
+    QCOMPARE(Column(*m_orders, Col::Kind), QStringList(4, "nepřednostní"));
+    QCOMPARE(Column(*m_orders, Col::Delivered),
+             QStringList({"10. 1. 2025", "10. 2. 2025", "10. 3. 2025", "10. 4. 2025"}));
+    QCOMPARE(Column(*m_orders, Col::Deduction),
+             QStringList({Amount2("11932"), Amount2("0"), Amount2("0"), Amount2("0")}));
+    QCOMPARE(Column(*m_orders, Col::StillOwed),
+             QStringList({Amount2("88068"), Amount2("20000"), Amount2("20000"), Amount2("20000")}));
+    QCOMPARE(m_orders->ESplitDeducted->text(), Amount2("11932"));
+    QCOMPARE(m_orders->ESplitDebtorKeeps->text(), Amount2("20068"));
+    QVERIFY(m_orders->LabelRules->text().contains(
+        QStringLiteral("4 a více exekucí: obě třetiny i pro nepřednostní pohledávky")));
+    QVERIFY(!m_orders->LabelMaintenanceNote->isVisible());
+
+    // With the pension exception the second third is for priority claims only again.
+    ui::Press(Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(m_orders->CHBPensionException->isChecked());
+    QCOMPARE(m_orders->ESplitDeducted->text(), Amount2("5966"));
+    QVERIFY(!m_orders->LabelRules->text().contains(QStringLiteral("obě třetiny")));
+    QVERIFY(m_orders->LabelRules->text().contains(QStringLiteral("výjimka pro důchodce")));
+}
+
+// Net 60 000: 45 898 above the non-seizable amount, 45 898 - 31 521 = 14 377 of it above the
+// limit and 31 521 = 3 x 10 507 in thirds. The tax office takes the second third as a priority
+// claim, then the first third and the part above the limit by its place: 35 391 in all.
+void OrdersWindowTest::taxOfficeDeliveredFirstTakesAllBeforeTheBank() {
+    TypeNetWage(*m_main, "60000");
+    Activate(*m_orders);
+    TypeOrder(*m_orders, {"Finanční úřad", "p", "1. 3. 2025", "50000", ""});
+    TypeOrder(*m_orders, {"Banka", "n", "1. 5. 2025", "100000", ""});
+    QCOMPARE(Column(*m_orders, Col::Kind), QStringList({"přednostní", "nepřednostní"}));
+    QCOMPARE(Column(*m_orders, Col::Deduction), QStringList({Amount2("35391"), Amount2("0")}));
+    QCOMPARE(Column(*m_orders, Col::StillOwed), QStringList({Amount2("14609"), Amount2("100000")}));
+    QCOMPARE(m_orders->ESplitDebtorKeeps->text(), Amount2("24609"));
+    QVERIFY(!m_orders->LabelRules->text().contains(QStringLiteral("4 a více")));
+    QVERIFY(m_orders->LabelRules->text().contains(QStringLiteral("nad limitem")));
+}
+
+// Net 32 000, the debtor alone (the child whose maintenance is enforced is not counted): 5 966
+// in each third. The second third pays this month's 3 000 first, then 2 966 of the arrears; the
+// first third goes to the bank, delivered before the maintenance order.
+void OrdersWindowTest::maintenanceTakesTheSecondThirdFirst() {
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    TypeOrder(*m_orders, {"Banka", "n", "1. 1. 2025", "100000", ""});
+    QVERIFY(!m_orders->LabelMaintenanceNote->isVisible());
+    TypeOrder(*m_orders, {"Dítě", "v", "1. 6. 2025", "20000", "3000"});
+    QCOMPARE(Column(*m_orders, Col::Current), QStringList({"", Amount2("3000")}));
+    QCOMPARE(Column(*m_orders, Col::Deduction), QStringList({Amount2("5966"), Amount2("5966")}));
+    QCOMPARE(Column(*m_orders, Col::StillOwed), QStringList({Amount2("94034"), Amount2("14034")}));
+    QCOMPARE(m_orders->ESplitDebtorKeeps->text(), Amount2("20068"));
+    QVERIFY(m_orders->LabelMaintenanceNote->isVisible());
+    QVERIFY(m_orders->LabelMaintenanceNote->text().contains(QStringLiteral("nepočítá")));
+}
+
+// Each pass of the main window reaches the split at once: the wage, then a child.
+void OrdersWindowTest::splitFollowsEveryPassOfTheMainWindow() {
+    TypeFourOrdinaryOrders();
+    QCOMPARE(m_orders->ESplitDeducted->text(), Amount2("0"));
+    // 20 000 - 14 102 = 5 898 = 3 x 1 966, both thirds to the bank.
+    TypeNetWage(*m_main, "20000");
+    QCOMPARE(m_orders->ESplitDeducted->text(), Amount2("3932"));
+    QCOMPARE(Column(*m_orders, Col::Deduction).first(), Amount2("3932"));
+    QVERIFY(m_orders->LabelPass->text().contains(QStringLiteral("20000,00")));
+    // A child adds a quarter of 14 101,50: 17 626,875, so 17 627 is not seizable, and 2 373 =
+    // 3 x 791 is.
+    TabTo(*m_main, "ECountKids");
+    ui::Type(QStringLiteral("1"));
+    ui::PressEnter();
+    QCOMPARE(m_orders->ESplitDeducted->text(), Amount2("1582"));
+    QCOMPARE(m_orders->ESplitDebtorKeeps->text(), Amount2("18418"));
+}
+
+void OrdersWindowTest::textThatIsNoNumberOrDateKeepsTheCell_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("kept");
+    // The key filter lets no letter in: an emptied amount is what can be left there.
+    QTest::newRow("emptied amount") << int(Col::Owed) << ""
+                                    << "'' is not a valid floating point value."
+                                    << "100000,00";
+    QTest::newRow("no such day") << int(Col::Delivered) << "32. 1. 2025"
+                                 << "'32. 1. 2025' is not a valid date."
+                                 << "10. 1. 2025";
+    QTest::newRow("letters for a date") << int(Col::Delivered) << "leden"
+                                        << "'leden' is not a valid date."
+                                        << "10. 1. 2025";
+}
+
+// As in the number fields: the same message, and the cell keeps its last good value; the
+// current cell stays where the text was typed.
+void OrdersWindowTest::textThatIsNoNumberOrDateKeepsTheCell() {
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    TypeOrder(*m_orders, kFourOrdinaryOrders[0]);
+    FocusTable(*m_orders);
+    m_orders->TableOrders->setCurrentIndex(m_orders->Orders().index(0, column));
+    // F2 edits the cell's text, all of it selected.
+    ui::Press(Qt::Key_F2);
+    ui::Press(Qt::Key_Backspace);
+    ui::Type(typed);
+    ui::ModalBoxWatcher boxes;
+    ui::PressTab();
+    QTRY_COMPARE(boxes.Seen().size(), std::size_t(1));
+    QTEST(boxes.Seen()[0].text, "message");
+    QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Critical);
+    QTEST(Column(*m_orders, column).first(), "kept");
+    QTRY_COMPARE(ui::Focused(), m_orders->TableOrders);
+    QCOMPARE(m_orders->TableOrders->currentIndex().column(), column);
+    QCOMPARE(m_orders->ESplitDeducted->text(), Amount2("5966"));
+    // A good text then goes in.
+    ui::Type(column == Col::Owed ? QStringLiteral("3000") : QStringLiteral("1.2.2025"));
+    ui::PressTab();
+    QCOMPARE(Column(*m_orders, column).first(),
+             column == Col::Owed ? Amount2("3000") : QStringLiteral("1. 2. 2025"));
+    QCOMPARE(boxes.Seen().size(), std::size_t(1));
+}
+
+// Insert adds a row after the current one, Delete removes the current one; the split follows.
+void OrdersWindowTest::insertAddsARowAndDeleteRemovesTheCurrentOne() {
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    TypeFourOrdinaryOrders();
+    QCOMPARE(m_orders->ESplitDeducted->text(), Amount2("11932"));
+    FocusTable(*m_orders);
+    // Up to the first row, then a row after it: delivered today, owing nothing yet.
+    for (int row = 0; row < 3; ++row) {
+        ui::Press(Qt::Key_Up);
+    }
+    ui::Press(Qt::Key_Insert);
+    QCOMPARE(Column(*m_orders, Col::Creditor),
+             QStringList({"Banka", "", "Operátor", "Energie", "Leasing"}));
+    QCOMPARE(Column(*m_orders, Col::Delivered)[1], QStringLiteral("17. 12. 2026"));
+    QCOMPARE(m_orders->TableOrders->currentIndex(), m_orders->Orders().index(1, Col::Creditor));
+    // An order owing nothing is not counted: the four-orders rule still applies.
+    QCOMPARE(m_orders->ESplitDeducted->text(), Amount2("11932"));
+    ui::Press(Qt::Key_Delete);
+    QCOMPARE(Column(*m_orders, Col::Creditor),
+             QStringList({"Banka", "Operátor", "Energie", "Leasing"}));
+    // Three orders left: the second third is for priority claims only.
+    ui::Press(Qt::Key_Up);
+    ui::Press(Qt::Key_Delete);
+    QCOMPARE(Column(*m_orders, Col::Creditor), QStringList({"Operátor", "Energie", "Leasing"}));
+    QCOMPARE(Column(*m_orders, Col::Place), QStringList({"1", "2", "3"}));
+    QCOMPARE(Column(*m_orders, Col::Deduction),
+             QStringList({Amount2("5966"), Amount2("0"), Amount2("0")}));
+}
+
+// Lines from a spreadsheet: a line of captions is skipped, an empty last column is no current
+// maintenance, thousands may be apart; a line that cannot be read adds nothing and is named.
+void OrdersWindowTest::pasteAddsRowsAndNamesTheLinesItCannotRead() {
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    TypeOrder(*m_orders, {"Leasing", "n", "10. 4. 2025", "20000", ""});
+    QApplication::clipboard()->setText(
+        QStringLiteral("Věřitel\tDruh\tDoručeno\tDluží\tBěžné výživné\n"
+                       "Banka\tnepřednostní\t10. 1. 2025\t100 000\t\n"
+                       "Úřad\tpřednostní\t32. 1. 2025\t50000\t\n"
+                       "Dítě\tVýživné\t1.6.2025\t20000,50\t3000\n"
+                       "Pojišťovna\tpojistné\t1. 2. 2025\t1000\n"
+                       "Operátor\tnepřednostní\t10. 2. 2025\t20000\n"));
+    FocusTable(*m_orders);
+    ui::ModalBoxWatcher boxes;
+    QTest::keySequence(ui::Focused(), QKeySequence::Paste);
+    QTRY_COMPARE(boxes.Seen().size(), std::size_t(1));
+    const QString message = boxes.Seen()[0].text;
+    QVERIFY2(message.contains(QStringLiteral("řádek 3")) &&
+                 message.contains(QStringLiteral("32. 1. 2025")) &&
+                 message.contains(QStringLiteral("řádek 5")) &&
+                 message.contains(QStringLiteral("pojistné")),
+             qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("řádek 2")) &&
+                 !message.contains(QStringLiteral("řádek 4")),
+             qPrintable(message));
+    QCOMPARE(Column(*m_orders, Col::Creditor),
+             QStringList({"Leasing", "Banka", "Dítě", "Operátor"}));
+    QCOMPARE(Column(*m_orders, Col::Kind),
+             QStringList({"nepřednostní", "nepřednostní", "výživné", "nepřednostní"}));
+    QCOMPARE(Column(*m_orders, Col::Owed),
+             QStringList({Amount2("20000"), Amount2("100000"), "20000,50", Amount2("20000")}));
+    QCOMPARE(Column(*m_orders, Col::Current), QStringList({"", "", Amount2("3000"), ""}));
+    QCOMPARE(Column(*m_orders, Col::Place), QStringList({"3", "1", "4", "2"}));
+    // Four orders: both thirds, the maintenance's 5 966 first from the second; the first third to
+    // the bank.
+    QCOMPARE(Column(*m_orders, Col::Deduction),
+             QStringList({Amount2("0"), Amount2("5966"), Amount2("5966"), Amount2("0")}));
+}
+
+// The lump sum comes from the first third before the creditors; in debt relief all that is
+// seizable goes to the administrator and the lump sum is not offered.
+void OrdersWindowTest::lumpSumAndDebtRelief() {
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    TypeFourOrdinaryOrders();
+    QVERIFY(!m_orders->CHBEmployerFee->isChecked() && !m_orders->CHBInsolvency->isChecked() &&
+            !m_orders->CHBPensionException->isChecked());
+    ui::Press(Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(m_orders->CHBEmployerFee->isChecked());
+    QCOMPARE(m_orders->ESplitEmployerFee->text(), Amount2("50"));
+    QCOMPARE(Column(*m_orders, Col::Deduction).first(), Amount2("11882"));
+    QCOMPARE(m_orders->ESplitDeducted->text(), Amount2("11932"));
+
+    ui::Press(Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(m_orders->CHBInsolvency->isChecked());
+    QVERIFY(!m_orders->CHBEmployerFee->isEnabled() && !m_orders->CHBEmployerFee->isChecked());
+    QCOMPARE(m_orders->ESplitAdministrator->text(), Amount2("11932"));
+    QCOMPARE(m_orders->ESplitEmployerFee->text(), Amount2("0"));
+    QCOMPARE(Column(*m_orders, Col::Deduction), QStringList(4, Amount2("0")));
+    QCOMPARE(m_orders->ESplitDebtorKeeps->text(), Amount2("20068"));
+    QVERIFY(m_orders->LabelRules->text().contains(QStringLiteral("oddlužení")));
+}
+
+// The period is chosen in the main window; wages for 2021 knew neither the lump sum nor the
+// four-orders rule.
+void OrdersWindowTest::lumpSumIsOfferedFrom2022() {
+    QVERIFY(m_orders->CHBEmployerFee->isEnabled());
+    Activate(*m_main);
+    ui::Press(Qt::Key_O, Qt::AltModifier);
+    // Newest first: 2026, 2025, two rows of 2024, 2023, four of 2022, then 2021.
+    for (int step = 0; step < 9; ++step) {
+        ui::Press(Qt::Key_Down);
+    }
+    QCOMPARE(TextOf(*m_main, "CBPeriod"), QStringLiteral("mzda za 2021"));
+    QVERIFY(!m_orders->CHBEmployerFee->isEnabled());
+    QVERIFY(!m_orders->CHBPensionException->isEnabled());
+    QVERIFY(m_orders->LabelPass->text().contains(QStringLiteral("mzda za 2021")));
+    ui::Press(Qt::Key_Up);
+    QVERIFY(m_orders->CHBEmployerFee->isEnabled());
+}
+
+void OrdersWindowTest::copiesTheWholeSplitInBothFormats() {
+    TypeNetWage(*m_main, "60000");
+    Activate(*m_orders);
+    TypeOrder(*m_orders, {"Finanční úřad", "p", "1. 3. 2025", "50000", ""});
+    TypeOrder(*m_orders, {"Banka", "n", "1. 5. 2025", "100000", ""});
+    QApplication::clipboard()->clear();
+    ui::Click(m_orders->BCopyOrders);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasText() && data->hasHtml());
+    const QStringList lines = data->text().split('\n');
+    const QStringList captions = {"Pořadí", "Věřitel",       "Druh",   "Doručeno",
+                                  "Dluží",  "Běžné výživné", "Srazit", "Zbývá"};
+    QCOMPARE(lines[0].split('\t'), captions);
+    const QStringList tax = {"1", "Finanční úřad", "přednostní", "1. 3. 2025", "50000,00",
+                             "",  "35391,00",      "14609,00"};
+    const QStringList bank = {"2",         "Banka", "nepřednostní", "1. 5. 2025",
+                              "100000,00", "",      "0,00",         "100000,00"};
+    QCOMPARE(lines[1].split('\t'), tax);
+    QCOMPARE(lines[2].split('\t'), bank);
+    QVERIFY(lines.contains(QStringLiteral("Čistá mzda\t60000,00")));
+    QVERIFY(lines.contains(QStringLiteral("Sraženo celkem\t35391,00")));
+    QVERIFY(lines.contains(QStringLiteral("Dlužníkovi zůstává\t24609,00")));
+    QVERIFY(lines.contains(QStringLiteral("Období\tvýplata v roce 2026")));
+    QVERIFY(lines.contains(QStringLiteral("Datum výpočtu\t17. 12. 2026")));
+    QCOMPARE(FirstHtmlTable(data->html()), QList<QStringList>({captions, tax, bank}));
+}
+
+void OrdersWindowTest::printsOneA4Page() {
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    TypeFourOrdinaryOrders();
+    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("orders-page.pdf"));
+    QFile::remove(pdf);
+    WhenPreviewShown([&](QPrintPreviewDialog& preview) {
+        preview.printer()->setOutputFormat(QPrinter::PdfFormat);
+        preview.printer()->setOutputFileName(pdf);
+        preview.findChild<QPrintPreviewWidget*>()->print();
+        preview.reject();
+    });
+    ui::Press(Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(QFile::exists(pdf));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    const QString info = PdfInfo(pdf);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    const QString page = PdfText(pdf);
+    for (const QString& line :
+         {QStringLiteral("Rozdělení srážky mezi věřitele"), QStringLiteral("výplata v roce 2026"),
+          QStringLiteral("Sraženo celkem"), QStringLiteral("11932,00"),
+          QStringLiteral("4 a více exekucí"), QStringLiteral("Sekvora 1.0.0.0")}) {
+        QVERIFY2(page.contains(line), qPrintable(line));
+    }
+    QVERIFY(page.contains(QRegularExpression(QStringLiteral("1 +Banka +nepřednostní +10. 1. 2025 "
+                                                            "+100000,00 +11932,00 +88068,00"))));
+}
+
+void OrdersWindowTest::cellsAreReadWithTheirColumnsCaption() {
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    TypeOrder(*m_orders, kFourOrdinaryOrders[0]);
+    QCOMPARE(CellName(*m_orders, 0, Col::Owed), QStringLiteral("Dluží: 100000,00"));
+    QCOMPARE(CellName(*m_orders, 0, Col::Deduction), QStringLiteral("Srazit: 5966,00"));
+    QCOMPARE(CellName(*m_orders, 0, Col::Current), QStringLiteral("Běžné výživné: nic"));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(m_orders->TableOrders);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Exekuce"));
+    QAccessibleInterface* header = table->tableInterface()->cellAt(0, Col::Owed);
+    QCOMPARE(header->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name),
+             QStringLiteral("Dluží"));
+    // The editor is named after its column and row.
+    FocusTable(*m_orders);
+    m_orders->TableOrders->setCurrentIndex(m_orders->Orders().index(0, Col::Owed));
+    ui::Press(Qt::Key_F2);
+    QCOMPARE(ui::Focused()->accessibleName(), QStringLiteral("Dluží, řádek 1"));
+    ui::Press(Qt::Key_Escape);
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_orders)->role(), QAccessible::Window);
+    QCOMPARE(m_orders->windowTitle(), QStringLiteral("Rozdělení srážky mezi věřitele"));
+}
+
+QTEST_MAIN(OrdersWindowTest)
+#include "OrdersWindowTest.moc"
