@@ -448,8 +448,13 @@ void OrdersWindowTest::cellsAreReadWithTheirColumnsCaption() {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(m_orders->TableOrders);
     QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Exekuce"));
     QAccessibleInterface* header = table->tableInterface()->cellAt(0, Col::Owed);
-    QCOMPARE(header->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name),
-             QStringLiteral("Dluží"));
+    // Qt makes the header cells afresh for the caller, whose they are to delete: through the
+    // registry, the one way an interface may be deleted.
+    const QList<QAccessibleInterface*> headers = header->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(headers.first()->text(QAccessible::Name), QStringLiteral("Dluží"));
+    for (QAccessibleInterface* cell : headers) {
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
+    }
     // The editor is named after its column and row.
     FocusTable(*m_orders);
     m_orders->TableOrders->setCurrentIndex(m_orders->Orders().index(0, Col::Owed));
