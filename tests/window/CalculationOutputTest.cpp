@@ -1,3 +1,4 @@
+#include "OutputTestSupport.h"
 #include "UiTestSupport.h"
 #include "WindowTestSupport.h"
 
@@ -18,7 +19,6 @@
 #include <QTextDocument>
 #include <QTextTable>
 
-#include <functional>
 #include <map>
 
 namespace {
@@ -65,12 +65,6 @@ Figures PlainPairs(const QString& text) {
         pairs[columns[0]] = columns[1];
     }
     return pairs;
-}
-
-QString CellText(const QTextTableCell& cell) {
-    QTextCursor cursor = cell.firstCursorPosition();
-    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return cursor.selectedText();
 }
 
 // The two-cell rows of every table, as a word processor reads the pasted HTML.
@@ -121,17 +115,6 @@ Copied FromClipboard() {
     return copied;
 }
 
-// What one of poppler's tools says of a PDF; null where it could not be started.
-QString Poppler(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForStarted()) {
-        return {};
-    }
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // How a person asks for the same action.
 enum class Way { Button, Shortcut, Mnemonic };
 
@@ -148,21 +131,6 @@ void Ask(const TFormMain& window, Way way, const char* button, QKeySequence shor
         ui::Press(mnemonic, Qt::AltModifier);
         break;
     }
-}
-
-// Runs `act` on the print preview once it is shown, whenever that is.
-void WhenPreviewShown(std::function<void(QPrintPreviewDialog&)> act) {
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (preview && preview->isVisible()) {
-            poll->deleteLater();
-            poll->stop();
-            act(*preview);
-        }
-    });
-    poll->start();
 }
 
 void AddWays() {
@@ -295,14 +263,14 @@ void CalculationOutputTest::printsOneA4PageWithEveryFigure() {
     ui::Click(Control(*m_window, "BPrint"));
     QTRY_VERIFY(QFile::exists(pdf));
 
-    const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = PopplerOutput(QStringLiteral("pdfinfo"), {pdf});
     if (info.isNull()) {
         // qemu's user mode cannot start the machine's own programs from an emulated one.
         QSKIP("pdfinfo cannot be started here; the page is checked on the machine's own build");
     }
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
-    const QString page = Poppler(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+    const QString page = PopplerOutput(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
     for (const QString& line :
          {QStringLiteral("Výpočet srážek ze mzdy"), QStringLiteral("výplata v roce 2026"),
           QStringLiteral("NV 548/2025 Sb."), QStringLiteral("17. 12. 2026"),
