@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
 # Runs a program of the Windows build under wine, quietly, in a wine prefix of the build's own.
-# Usage: wine-run.sh PREFIX PROGRAM [ARGUMENT...]
+# Usage: wine-run.sh PREFIX [--path=DIR:DIR...] PROGRAM [ARGUMENT...]
+#   --path  folders (Linux paths) where wine looks for the program's DLLs too: Qt's and the
+#           MinGW runtime's, for a program built against the Qt of scripts/build-qt-windows.sh
 set -euo pipefail
 export WINEPREFIX=$1
 shift
+if [ "${1:-}" != "${1#--path=}" ]; then
+  # Wine reads WINEPATH as Windows paths; its drive Z: is the Linux root.
+  IFS=: read -r -a dirs <<<"${1#--path=}"
+  winepath=
+  for dir in "${dirs[@]}"; do
+    winepath+="${winepath:+;}Z:${dir//\//\\}"
+  done
+  export WINEPATH=$winepath
+  shift
+fi
 export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' # never offer to install Mono or Gecko
 
 # Tests start side by side: the first makes the prefix while the others wait for it.
