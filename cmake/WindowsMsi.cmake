@@ -5,6 +5,7 @@
 # entry under the installed programs with the version and the company; a later version
 # replaces an earlier one in place (one upgrade code, a product code of each build), and an
 # uninstall removes every file, folder, shortcut and registry value it made.
+cmake_minimum_required(VERSION 3.25)
 foreach(variable STAGE WXS MSI VERSION ICON WIXL)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "WindowsMsi.cmake needs -D${variable}=...")
@@ -36,6 +37,9 @@ function(id_of out prefix text)
   set(${out} "${prefix}_${id}_${hash}" PARENT_SCOPE)
 endfunction()
 
+get_filename_component(wxs_dir ${WXS} DIRECTORY)
+file(COPY_FILE ${ICON} ${wxs_dir}/sekvora.ico ONLY_IF_DIFFERENT)
+
 # The folders, each with its files, nested as on disk.
 set(directories "")
 foreach(file IN LISTS files)
@@ -63,12 +67,14 @@ function(write_folder out dir indent)
       set(file_id sekvora.exe)
     endif()
     string(UUID guid NAMESPACE ${namespace} NAME "${file}" TYPE SHA1 UPPER)
-    xml_escape(source "${STAGE}/${file}")
+    # wixl takes the sources relative to the folder it runs in, that of the WiX source.
+    file(RELATIVE_PATH source "${wxs_dir}" "${STAGE}/${file}")
+    xml_escape(source "${source}")
     xml_escape(name "${name}")
     string(APPEND text "${indent}<Component Id=\"${component}\" Guid=\"${guid}\" Win64=\"yes\">\n")
     string(APPEND text "${indent}  <File Id=\"${file_id}\" Name=\"${name}\" Source=\"${source}\" KeyPath=\"yes\"/>\n")
     string(APPEND text "${indent}</Component>\n")
-    set(component_refs "${component_refs}      <ComponentRef Id=\"${component}\"/>\n" PARENT_SCOPE)
+    string(APPEND component_refs "      <ComponentRef Id=\"${component}\"/>\n")
   endforeach()
   foreach(sub IN LISTS directories)
     get_filename_component(parent "${sub}" DIRECTORY)
@@ -87,17 +93,17 @@ endfunction()
 write_folder(folder_text "" "            ")
 
 string(UUID shortcut_guid NAMESPACE ${namespace} NAME "start menu shortcut" TYPE SHA1 UPPER)
-xml_escape(icon "${ICON}")
 file(WRITE ${WXS} "<?xml version=\"1.0\" encoding=\"utf-8\"?>
 <Wix xmlns=\"http://schemas.microsoft.com/wix/2006/wi\">
-  <Product Id=\"*\" Name=\"Sekvora\" Language=\"1029\" Version=\"${VERSION}\"
+  <Product Id=\"*\" Name=\"Sekvora\" Language=\"1029\" Codepage=\"1250\" Version=\"${VERSION}\"
            Manufacturer=\"Valmor software\" UpgradeCode=\"${upgrade_code}\">
-    <Package InstallerVersion=\"500\" Compressed=\"yes\" InstallScope=\"perMachine\"
+    <Package InstallerVersion=\"500\" Compressed=\"yes\" InstallScope=\"perMachine\" Languages=\"1029\"
+             SummaryCodepage=\"1250\"
              Manufacturer=\"Valmor software\" Description=\"Sekvora ${VERSION}\"
              Comments=\"Deductions from a net monthly wage in Czech enforcement proceedings\"/>
     <MajorUpgrade DowngradeErrorMessage=\"A newer version of Sekvora is already installed.\"/>
     <Media Id=\"1\" Cabinet=\"sekvora.cab\" EmbedCab=\"yes\"/>
-    <Icon Id=\"sekvora.ico\" SourceFile=\"${icon}\"/>
+    <Icon Id=\"sekvora.ico\" SourceFile=\"sekvora.ico\"/>
     <Property Id=\"ARPPRODUCTICON\" Value=\"sekvora.ico\"/>
     <Property Id=\"ARPNOMODIFY\" Value=\"1\"/>
     <Directory Id=\"TARGETDIR\" Name=\"SourceDir\">
@@ -109,7 +115,7 @@ ${folder_text}          </Directory>
       </Directory>
       <Directory Id=\"ProgramMenuFolder\">
         <Component Id=\"StartMenuShortcut\" Guid=\"${shortcut_guid}\" Win64=\"yes\">
-          <Shortcut Id=\"SekvoraShortcut\" Name=\"Sekvora\" Description=\"Srážky ze mzdy\"
+          <Shortcut Id=\"SekvoraShortcut\" Name=\"Sekvora\" Description=\"Deductions from a net monthly wage\"
                     Target=\"[INSTALLDIR]sekvora.exe\" WorkingDirectory=\"INSTALLDIR\"
                     Icon=\"sekvora.ico\" IconIndex=\"0\"/>
           <RegistryValue Root=\"HKLM\" Key=\"Software\\Valmor software\\Sekvora\" Name=\"StartMenuShortcut\"
@@ -123,7 +129,8 @@ ${component_refs}      <ComponentRef Id=\"StartMenuShortcut\"/>
   </Product>
 </Wix>
 ")
-execute_process(COMMAND ${WIXL} -a x64 -o ${MSI} ${WXS} RESULT_VARIABLE result)
+execute_process(COMMAND ${WIXL} -a x64 -o ${MSI} ${WXS} WORKING_DIRECTORY ${wxs_dir}
+  RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "wixl failed on ${WXS}")
 endif()

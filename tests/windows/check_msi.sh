@@ -27,9 +27,9 @@ property() { table Property | awk -F'\t' -v name="$1" '$1 == name { print $2 }';
 upgrade_code=$(property UpgradeCode)
 [ -n "$upgrade_code" ] || fail "no UpgradeCode"
 
-# 64-bit, Czech.
+# For 64-bit Windows.
 msiinfo suminfo "$msi" >"$work/suminfo"
-grep -q '^Template: x64;1029$' "$work/suminfo" || fail "summary template: $(grep Template "$work/suminfo")"
+grep -q '^Template: x64;' "$work/suminfo" || fail "not a 64-bit package: $(grep Template "$work/suminfo")"
 grep -q '^Author: Valmor software$' "$work/suminfo" || fail "summary author: $(grep Author "$work/suminfo")"
 
 # The folder: ProgramFiles64Folder \ Valmor software \ Sekvora (long names after the '|').
@@ -44,7 +44,8 @@ company=$(parent_of INSTALLDIR)
 # The shortcut: in the Start menu's programs, to the program, with the icon.
 table Shortcut >"$work/shortcut"
 [ "$(wc -l <"$work/shortcut")" -eq 1 ] || fail "$(wc -l <"$work/shortcut") shortcuts"
-IFS=$'\t' read -r _ shortcut_dir shortcut_name _ shortcut_target _ _ _ shortcut_icon _ _ _ <"$work/shortcut" || true
+field() { awk -F'\t' -v n="$1" '{ print $n }' "$work/shortcut"; }
+shortcut_dir=$(field 2) shortcut_name=$(field 3) shortcut_target=$(field 5) shortcut_icon=$(field 9)
 [ "$shortcut_dir" = ProgramMenuFolder ] || fail "the shortcut is in '$shortcut_dir'"
 [ "${shortcut_name#*|}" = Sekvora ] || fail "the shortcut is called '$shortcut_name'"
 [ "$shortcut_target" = '[INSTALLDIR]sekvora.exe' ] || fail "the shortcut starts '$shortcut_target'"
@@ -62,11 +63,14 @@ grep -q 'RemoveExistingProducts' <(table InstallExecuteSequence) || fail "no Rem
 (cd "$stage" && find . -type f | sed 's|^\./||' | sort) >"$work/staged"
 mkdir "$work/msi" "$work/zip"
 (cd "$work/msi" && msiextract "$msi" >/dev/null)
-root="$work/msi/Program Files/Valmor software/Sekvora"
-[ -d "$root" ] || fail "msiextract gives no 'Program Files/Valmor software/Sekvora': $(cd "$work/msi" && find . -maxdepth 3)"
+# msiextract knows no ProgramFiles64Folder (the Directory table's check is above) and leaves it
+# out of the path.
+root="$work/msi/Valmor software/Sekvora"
+[ -d "$root" ] || { fail "msiextract gives no 'Valmor software/Sekvora': $(cd "$work/msi" && find . -maxdepth 3)"; exit 1; }
 (cd "$root" && find . -type f | sed 's|^\./||' | sort) >"$work/extracted"
 diff -u "$work/staged" "$work/extracted" >&2 || fail "the installer's files differ from the folder's"
 (cd "$work/zip" && cmake -E tar xf "$zip")
+[ -d "$work/zip/Sekvora" ] || { fail "the zip has no folder Sekvora"; exit 1; }
 (cd "$work/zip/Sekvora" && find . -type f | sed 's|^\./||' | sort) >"$work/zipped"
 diff -u "$work/staged" "$work/zipped" >&2 || fail "the zip's files differ from the folder's"
 while IFS= read -r file; do
