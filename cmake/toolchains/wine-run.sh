@@ -16,13 +16,15 @@ if [ "${1:-}" != "${1#--path=}" ]; then
   export WINEPATH=$winepath
   shift
 fi
-export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' # never offer to install Mono or Gecko
+# Never offer to install Mono or Gecko, and make no menu entries of Windows programs here.
+export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 
 # Tests start side by side: the first makes the prefix while the others wait for it.
 mkdir -p "$WINEPREFIX"
 (
   flock 9
   [ -f "$WINEPREFIX/system.reg" ] || wine wineboot --init >/dev/null 2>&1
+  "$(dirname "$0")/wine-fonts.sh"
 ) 9>"$WINEPREFIX/.made"
 
 # One wine server and its services for a whole test run, instead of seconds of start-up for

@@ -29,6 +29,7 @@ uninstall_entries() {
 }
 
 quiet_wine wineboot --init
+"$(dirname "$0")/../../cmake/toolchains/wine-fonts.sh"
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Valmor software/Sekvora"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Sekvora.lnk"
