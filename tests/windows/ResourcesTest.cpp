@@ -145,11 +145,16 @@ void ResourcesTest::versionNumbers() {
 void ResourcesTest::versionTexts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("company") << "CompanyName" << "Valmor software";
-    QTest::newRow("product") << "ProductName" << "Sekvora";
-    QTest::newRow("file version") << "FileVersion" << "1.0.0.0";
-    QTest::newRow("product version") << "ProductVersion" << "1.0.0.0";
-    QTest::newRow("file name") << "OriginalFilename" << "sekvora.exe";
+    QTest::newRow("company") << "CompanyName"
+                             << "Valmor software";
+    QTest::newRow("product") << "ProductName"
+                             << "Sekvora";
+    QTest::newRow("file version") << "FileVersion"
+                                  << "1.0.0.0";
+    QTest::newRow("product version") << "ProductVersion"
+                                     << "1.0.0.0";
+    QTest::newRow("file name") << "OriginalFilename"
+                               << "sekvora.exe";
     QTest::newRow("description") << "FileDescription"
                                  << QString::fromUtf8("Kalkula\u010Dka sr\u00E1\u017Eek ze mzdy");
 }
@@ -168,9 +173,9 @@ void ResourcesTest::manifest() {
     const QString commonControls = QStringLiteral("Microsoft.Windows.Common-Controls");
     QCOMPARE(ManifestAttribute(manifest, "assemblyIdentity", "version", "name", commonControls),
              QStringLiteral("6.0.0.0"));
-    QCOMPARE(ManifestAttribute(manifest, "assemblyIdentity", "publicKeyToken", "name",
-                               commonControls),
-             QStringLiteral("6595b64144ccf1df"));
+    QCOMPARE(
+        ManifestAttribute(manifest, "assemblyIdentity", "publicKeyToken", "name", commonControls),
+        QStringLiteral("6595b64144ccf1df"));
     QCOMPARE(ManifestAttribute(manifest, "requestedExecutionLevel", "level"),
              QStringLiteral("asInvoker"));
     QCOMPARE(ManifestAttribute(manifest, "requestedExecutionLevel", "uiAccess"),
