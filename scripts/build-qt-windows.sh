@@ -26,7 +26,9 @@ options=(
   -DFEATURE_harfbuzz=ON -DFEATURE_system_harfbuzz=OFF
   # Debian's source has no wintab.h, which the windows plugin's tablet support includes.
   -DFEATURE_tabletevent=OFF
-  -DFEATURE_direct2d=OFF
+  # No direct2d plugin. Qt 6.4 builds its DirectWrite font engine only together with Direct2D,
+  # while PrintSupport calls it wherever DirectWrite is on: without Direct2D, fonts are GDI's.
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_WITH_PCH=OFF
   -DCMAKE_BUILD_TYPE=Release
 )
@@ -46,6 +48,7 @@ fi
 
 work=$cache/qt-work-$key
 mkdir -p "$work"
+work=$(cd "$work" && pwd -P) # Qt builds in no path through a symbolic link
 exec 9>"$work/.lock"
 flock 9 # one build at a time per machine; a second run waits and then finds it installed
 if [ -f "$prefix/.complete" ]; then
@@ -115,15 +118,17 @@ fi
 
 build_dir=$work/build
 log=$work/build.log
+: >"$log"
 echo "Configuring Qt $qt_version for x86_64-w64-mingw32 (log: $log)"
-rm -rf "$build_dir" "$prefix"
+# A build folder left by a run that failed or was stopped goes on where it ended.
+rm -rf "$prefix"
 configure_start=$SECONDS
 cmake -G Ninja -S "$source_dir" -B "$build_dir" \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
-  "${options[@]}" >"$log" 2>&1 || { tail -40 "$log" >&2; exit 1; }
+  "${options[@]}" >>"$log" 2>&1 || { tail -40 "$log" >&2; exit 1; }
 configure_seconds=$((SECONDS - configure_start))
 echo "Configured in $configure_seconds s; building with ${SEKVORA_QT_JOBS:-4} jobs"
 build_start=$SECONDS
