@@ -10,9 +10,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QMimeData>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
@@ -416,12 +413,7 @@ void OrdersWindowTest::printsOneA4Page() {
     TypeFourOrdinaryOrders();
     const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("orders-page.pdf"));
     QFile::remove(pdf);
-    WhenPreviewShown([&](QPrintPreviewDialog& preview) {
-        preview.printer()->setOutputFormat(QPrinter::PdfFormat);
-        preview.printer()->setOutputFileName(pdf);
-        preview.findChild<QPrintPreviewWidget*>()->print();
-        preview.reject();
-    });
+    PrintPreviewIntoPdf(pdf);
     ui::Press(Qt::Key_T, Qt::AltModifier);
     QTRY_VERIFY(QFile::exists(pdf));
     QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -429,8 +421,7 @@ void OrdersWindowTest::printsOneA4Page() {
     if (info.isNull()) {
         QSKIP("pdfinfo cannot be started here; the page is checked on the machine's own build");
     }
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
-    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    QVERIFY2(IsOneA4Page(info), qPrintable(info));
     const QString page = PopplerOutput(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
     for (const QString& line :
          {QStringLiteral("Rozdělení srážky mezi věřitele"), QStringLiteral("výplata v roce 2026"),

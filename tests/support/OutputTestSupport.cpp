@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextTable>
 #include <QTimer>
@@ -25,6 +28,20 @@ void WhenPreviewShown(std::function<void(QPrintPreviewDialog&)> act) {
         }
     });
     poll->start();
+}
+
+void PrintPreviewIntoPdf(const QString& pdf) {
+    WhenPreviewShown([pdf](QPrintPreviewDialog& preview) {
+        preview.printer()->setOutputFormat(QPrinter::PdfFormat);
+        preview.printer()->setOutputFileName(pdf);
+        preview.findChild<QPrintPreviewWidget*>()->print();
+        preview.reject();
+    });
+}
+
+bool IsOneA4Page(const QString& pdfInfo) {
+    return pdfInfo.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))) &&
+           pdfInfo.contains(QStringLiteral("(A4)"));
 }
 
 QString PopplerOutput(const QString& tool, const QStringList& arguments) {

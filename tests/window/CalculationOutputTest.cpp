@@ -11,8 +11,6 @@
 #include <QDir>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -254,12 +252,7 @@ void CalculationOutputTest::printsOneA4PageWithEveryFigure() {
     TypeOrdinaryClaimsCase();
     const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("calculation-page.pdf"));
     QFile::remove(pdf);
-    WhenPreviewShown([&](QPrintPreviewDialog& preview) {
-        preview.printer()->setOutputFormat(QPrinter::PdfFormat);
-        preview.printer()->setOutputFileName(pdf);
-        preview.findChild<QPrintPreviewWidget*>()->print();
-        preview.reject();
-    });
+    PrintPreviewIntoPdf(pdf);
     ui::Click(Control(*m_window, "BPrint"));
     QTRY_VERIFY(QFile::exists(pdf));
 
@@ -268,8 +261,7 @@ void CalculationOutputTest::printsOneA4PageWithEveryFigure() {
         // qemu's user mode cannot start the machine's own programs from an emulated one.
         QSKIP("pdfinfo cannot be started here; the page is checked on the machine's own build");
     }
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
-    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    QVERIFY2(IsOneA4Page(info), qPrintable(info));
     const QString page = PopplerOutput(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
     for (const QString& line :
          {QStringLiteral("Výpočet srážek ze mzdy"), QStringLiteral("výplata v roce 2026"),
