@@ -2,9 +2,13 @@
 
 #include <QAbstractItemView>
 
-TRvComboBox::TRvComboBox(QWidget* parent) : TEnterMovesOn(parent) {
-    // With the list open, keys go to the list's view, not to the box.
+TRvComboBox::TRvComboBox(QWidget* parent) : TEnterMovesOn(parent) {}
+
+void TRvComboBox::showPopup() {
+    // With the list open, keys go to the list's view, not to the box. The view is made when
+    // first asked for, which costs start-up a fifth of the window's own work if done here.
     view()->installEventFilter(this);
+    QComboBox::showPopup();
 }
 
 void TRvComboBox::AdvanceFocus() {
@@ -22,7 +26,7 @@ void TRvComboBox::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TRvComboBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view() && event->type() == QEvent::KeyPress &&
+    if (event->type() == QEvent::KeyPress && watched == view() &&
         IsEnterKey(static_cast<QKeyEvent*>(event))) {
         AdvanceFocus();
         return true;

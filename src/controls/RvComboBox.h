@@ -10,6 +10,7 @@ class TRvComboBox : public TEnterMovesOn<QComboBox> {
 
 public:
     explicit TRvComboBox(QWidget* parent = nullptr);
+    void showPopup() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -146,10 +146,16 @@ QColor ReadableText(const QColor& text, const QColor& enabled, const QPalette& p
     return Readable(text, Extreme(palette, group), palette, group, kEnabledTarget);
 }
 
+struct TextColour {
+    QPalette::ColorGroup group;
+    QPalette::ColorRole role;
+    QColor colour;
+};
+
 // Enabled texts are made readable towards black or white; disabled ones towards the readable
-// enabled colour, so that they still look disabled. True if a text needed another colour.
-bool MakeTextsReadable(const QPalette& shown, QPalette& own) {
-    bool changed = false;
+// enabled colour, so that they still look disabled. The texts that need another colour.
+QList<TextColour> ReadableTexts(const QPalette& shown) {
+    QList<TextColour> changes;
     for (const QPalette::ColorRole role : kTextRoles) {
         QColor enabled;
         for (const QPalette::ColorGroup group : kGroups) {
@@ -159,13 +165,50 @@ bool MakeTextsReadable(const QPalette& shown, QPalette& own) {
                 enabled = readable;
             }
             if (readable != text) {
-                own.setColor(group, role, readable);
-                changed = true;
+                changes.append({group, role, readable});
             }
         }
     }
-    return changed;
+    return changes;
 }
+
+// The colours that ReadableTexts looks at.
+QList<quint64> ReadabilityKey(const QPalette& shown) {
+    QList<quint64> key;
+    for (const QPalette::ColorGroup group : kGroups) {
+        for (const QPalette::ColorRole role : kTextRoles) {
+            key.append(shown.color(group, role).rgba64());
+        }
+        for (const QPalette::ColorRole role : kBackgroundRoles) {
+            key.append(shown.color(group, role).rgba64());
+        }
+        key.append(shown.color(group, QPalette::Highlight).rgba64());
+    }
+    return key;
+}
+
+// One adaptation of the window to the system palette.
+struct Adaptation {
+    const QHash<QWidget*, QPalette>& layoutColours;
+    Scheme scheme;
+    // The controls still show the layout's colours, as they do at start-up.
+    bool layoutShown;
+    // Most controls show the same few sets of colours: each set is measured once.
+    QHash<QList<quint64>, QList<TextColour>> readableTexts;
+
+    // True if a text of `shown` needed another colour, which `own` then holds.
+    bool MakeTextsReadable(const QPalette& shown, QPalette& own) {
+        const QList<quint64> key = ReadabilityKey(shown);
+        auto known = readableTexts.constFind(key);
+        if (known == readableTexts.constEnd()) {
+            known = readableTexts.insert(key, ReadableTexts(shown));
+        }
+        for (const TextColour& text : *known) {
+            own.setColor(text.group, text.role, text.colour);
+        }
+        return !known->isEmpty();
+    }
+};
 
 // The shade of the highlight in which the style outlines a focused field.
 QColor FocusOutline(const QColor& highlight) {
@@ -225,17 +268,22 @@ QPalette OwnColours(const QPalette& layout, const QPalette& system, Scheme schem
     return own;
 }
 
-void ApplyTo(QWidget& control, const QHash<QWidget*, QPalette>& layoutColours, Scheme scheme) {
-    QPalette own =
-        OwnColours(layoutColours.value(&control), QApplication::palette(&control), scheme);
-    control.setPalette(own);
-    const bool focusLifted = scheme == Scheme::Dark && MakeFocusVisible(control.palette(), own);
-    if (MakeTextsReadable(control.palette(), own) || focusLifted) {
+void ApplyTo(QWidget& control, Adaptation& adaptation) {
+    QPalette own = OwnColours(adaptation.layoutColours.value(&control),
+                              QApplication::palette(&control), adaptation.scheme);
+    // On a light desktop the own colours are the layout's: where they are shown already,
+    // setting them again would only make Qt resolve every control's palette once more.
+    if (!adaptation.layoutShown || adaptation.scheme != Scheme::Light) {
+        control.setPalette(own);
+    }
+    const bool focusLifted =
+        adaptation.scheme == Scheme::Dark && MakeFocusVisible(control.palette(), own);
+    if (adaptation.MakeTextsReadable(control.palette(), own) || focusLifted) {
         control.setPalette(own);
     }
     for (QWidget* child : control.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isWindow()) {
-            ApplyTo(*child, layoutColours, scheme);
+            ApplyTo(*child, adaptation);
         }
     }
 }
@@ -258,20 +306,21 @@ SystemPaletteFollower::SystemPaletteFollower(QWidget& window)
             m_layoutColours.insert(control, control->palette());
         }
     }
-    Apply();
+    Apply(true);
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool SystemPaletteFollower::eventFilter(QObject* watched, QEvent* event) {
     if (watched == QCoreApplication::instance() &&
         event->type() == QEvent::ApplicationPaletteChange) {
-        Apply();
+        Apply(false);
     }
     return QObject::eventFilter(watched, event);
 }
 
-void SystemPaletteFollower::Apply() {
+void SystemPaletteFollower::Apply(bool layoutShown) {
     if (m_window) {
-        ApplyTo(*m_window, m_layoutColours, SchemeOf(QApplication::palette()));
+        Adaptation adaptation{m_layoutColours, SchemeOf(QApplication::palette()), layoutShown, {}};
+        ApplyTo(*m_window, adaptation);
     }
 }

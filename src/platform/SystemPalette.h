@@ -27,7 +27,7 @@ protected:
 
 private:
     explicit SystemPaletteFollower(QWidget& window);
-    void Apply();
+    void Apply(bool layoutShown);
 
     QPointer<QWidget> m_window;
     // Only the colours the layout set itself, per control.

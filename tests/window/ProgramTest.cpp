@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QLocale>
 #include <QMenu>
 #include <QRandomGenerator>
@@ -95,6 +97,7 @@ private Q_SLOTS:
     void cleanup() { m_window.reset(); }
 
     void startsWithTheDefaults();
+    void windowsShowTheProgramIcon();
     void worksThroughAWholeCase();
     void typedAmountCountsOnlyOnceTheFieldIsLeft();
     void typedCountCountsAtOnce();
@@ -117,6 +120,24 @@ private:
 void ProgramTest::ExpectScreen(const Screen& expected) {
     for (const auto& [name, text] : expected) {
         QCOMPARE(TextOf(*m_window, name.toLatin1().constData()), text);
+    }
+}
+
+// The icon is the program's, set once for all its windows, with every pixel of its picture.
+void ProgramTest::windowsShowTheProgramIcon() {
+    // A pixmap keeps its colours premultiplied by their opacity.
+    const QImage picture = QImage(QStringLiteral(":/sekvora/sekvora.png"))
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!picture.isNull());
+    QTest::mouseClick(Control(*m_window, "BOrders"), Qt::LeftButton);
+    QWidget* orders = nullptr;
+    QVERIFY(QTest::qWaitFor([&] {
+        return (orders = m_window->findChild<QWidget*>(QStringLiteral("FormOrders"))) != nullptr;
+    }));
+    for (QWidget* window : {static_cast<QWidget*>(m_window.get()), orders}) {
+        const QIcon icon = window->windowIcon();
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(picture.format()), picture);
     }
 }
 

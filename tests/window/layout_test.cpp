@@ -698,8 +698,6 @@ void LayoutTest::windowSettings() {
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!m_window.windowIcon().isNull());
-    QVERIFY(m_window.windowIcon().availableSizes().contains(QSize(32, 32)));
 }
 
 void LayoutTest::windowFont() {
