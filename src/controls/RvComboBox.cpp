@@ -5,8 +5,8 @@
 TRvComboBox::TRvComboBox(QWidget* parent) : TEnterMovesOn(parent) {}
 
 void TRvComboBox::showPopup() {
-    // With the list open, keys go to the list's view, not to the box. The view is made when
-    // first asked for, which costs start-up a fifth of the window's own work if done here.
+    // With the list open, keys go to the list's view, not to the box. Qt makes the view when
+    // it is first asked for: made at start-up, it costs twenty times the box itself.
     view()->installEventFilter(this);
     QComboBox::showPopup();
 }
