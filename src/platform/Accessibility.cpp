@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -18,6 +19,20 @@ QStringList CaptionNames(const QWidget* widget) {
 // A control's own caption; Qt would fall back to the title of the group box around it.
 QString NameOr(const QWidget* widget, const QString& caption) {
     return widget->accessibleName().isEmpty() ? caption : widget->accessibleName();
+}
+
+// A caption as it reads: the '&' before its mnemonic letter is no part of it, "&&" is one '&'.
+QString WithoutMnemonicMark(const QString& caption) {
+    QString text;
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption[at] == u'&') {
+            ++at;
+        }
+        if (at < caption.size()) {
+            text += caption[at];
+        }
+    }
+    return text;
 }
 
 void AddRelations(Relations& relations, const QList<QWidget*>& widgets,
@@ -34,12 +49,16 @@ public:
     explicit TAccessibleLabel(QLabel* label) : TAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? NameOr(widget(), Label()->text())
+        return kind == QAccessible::Name ? NameOr(widget(), Caption())
                                          : TAccessibleWidget::text(kind);
     }
 
 private:
     const QLabel* Label() const { return static_cast<const QLabel*>(object()); }
+    // A label marks a mnemonic only where it has a buddy to take the focus.
+    QString Caption() const {
+        return Label()->buddy() ? WithoutMnemonicMark(Label()->text()) : Label()->text();
+    }
 };
 
 // A line edit as a text a screen reader can read, select and move in; only a field that
@@ -145,7 +164,7 @@ public:
     explicit TAccessibleCheckBox(QCheckBox* box) : TAccessibleWidget(box, QAccessible::CheckBox) {}
 
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? NameOr(widget(), Box()->text())
+        return kind == QAccessible::Name ? NameOr(widget(), WithoutMnemonicMark(Box()->text()))
                                          : TAccessibleWidget::text(kind);
     }
 
@@ -162,6 +181,14 @@ public:
             names.prepend(toggleAction());
         }
         return names;
+    }
+
+    // The mnemonic ticks the box, as the toggle does; a screen reader names it with the box.
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == toggleAction() && !Box()->shortcut().isEmpty()) {
+            return {Box()->shortcut().toString()};
+        }
+        return TAccessibleWidget::keyBindingsForAction(action);
     }
 
     void doAction(const QString& action) override {

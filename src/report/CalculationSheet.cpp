@@ -1,5 +1,8 @@
 #include "CalculationSheet.h"
 
+#include <algorithm>
+#include <span>
+
 namespace {
 
 const QString kTitle = QStringLiteral("Výpočet srážek ze mzdy");
@@ -66,13 +69,41 @@ QString HtmlTableRow(const QString& tag, const QStringList& cells) {
     return QStringLiteral("<tr>%1</tr>\n").arg(row);
 }
 
-QString RowsTable(const TableSheet& sheet) {
-    QString rows = HtmlTableRow(QStringLiteral("th"), sheet.columns);
-    for (const QStringList& row : sheet.rows) {
-        rows += HtmlTableRow(QStringLiteral("td"), row);
+// The rows under the captions; `style` sets their size.
+QString RowsTable(const QStringList& columns, std::span<const QStringList> rows, int padding,
+                  const QString& style) {
+    QString html = HtmlTableRow(QStringLiteral("th"), columns);
+    for (const QStringList& row : rows) {
+        html += HtmlTableRow(QStringLiteral("td"), row);
     }
-    return QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n%1</table>\n")
-        .arg(rows);
+    return QStringLiteral(
+               "<table border=\"1\" cellspacing=\"0\" cellpadding=\"%1\"%2>\n%3</table>\n")
+        .arg(QString::number(padding), style, html);
+}
+
+QString RowsTable(const TableSheet& sheet) { return RowsTable(sheet.columns, sheet.rows, 2, {}); }
+
+// The blocks side by side, the first holding the first rows; each but the last as long.
+QString RowsBlocks(const TableSheet& sheet, const RowsLayout& layout) {
+    const std::span<const QStringList> rows = sheet.rows;
+    const size_t blocks = std::clamp<size_t>(layout.blocks, 1, std::max<size_t>(rows.size(), 1));
+    const size_t perBlock = (rows.size() + blocks - 1) / blocks;
+    const QString style =
+        QStringLiteral(" style=\"font-size: %1pt; white-space: nowrap; border-collapse: collapse\"")
+            .arg(layout.points);
+    QString cells;
+    for (size_t block = 0; block < blocks; ++block) {
+        const size_t first = std::min(block * perBlock, rows.size());
+        const auto part = rows.subspan(first, std::min(perBlock, rows.size() - first));
+        cells += QStringLiteral("<td valign=\"top\" style=\"padding-right: 8px\">%1</td>")
+                     .arg(RowsTable(sheet.columns, part, 1, style));
+    }
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>%1</tr></table>\n")
+        .arg(cells);
+}
+
+QString PageRows(const TableSheet& sheet, const RowsLayout& layout) {
+    return layout.blocks == 1 && layout.points <= 0 ? RowsTable(sheet) : RowsBlocks(sheet, layout);
 }
 
 QString Paragraphs(const QStringList& texts) {
@@ -136,9 +167,9 @@ QString SheetAsHtml(const TableSheet& sheet) {
                     AboutTable(sheet));
 }
 
-QString SheetAsPage(const TableSheet& sheet) {
+QString SheetAsPage(const TableSheet& sheet, const RowsLayout& layout) {
     return Document(QStringLiteral("<h2>%1</h2>\n").arg(sheet.title.toHtmlEscaped()) +
-                    AboutTable(sheet) + QStringLiteral("<p></p>\n") + RowsTable(sheet) +
+                    AboutTable(sheet) + QStringLiteral("<p></p>\n") + PageRows(sheet, layout) +
                     QStringLiteral("<p></p>\n") +
                     LinesTable(sheet.summary, QStringLiteral("right")) + Paragraphs(sheet.notes) +
                     Signature(sheet));

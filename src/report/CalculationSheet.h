@@ -56,6 +56,14 @@ QString SheetAsPage(const CalculationSheet& sheet);
 QString SheetAsPlainText(const TableSheet& sheet);
 // The same as two tables.
 QString SheetAsHtml(const TableSheet& sheet);
+// How the page sets the rows: a long list in blocks side by side, each under the captions, in
+// a smaller size and closer together. By default one block in the page's own size.
+struct RowsLayout {
+    int blocks = 1;
+    // The rows' size in points; none, the page's own.
+    double points = 0;
+};
+
 // The whole page: title, period and acts, the rows, the summary, the notes, the date and the
 // program.
-QString SheetAsPage(const TableSheet& sheet);
+QString SheetAsPage(const TableSheet& sheet, const RowsLayout& layout = {});

@@ -5,7 +5,9 @@ Usage: check_accessibility.py [EMULATOR...] PROGRAM  (inside scripts/a11y-sessio
 
 Starts the program, walks its accessible tree against the table below, then drives the
 window with real key presses (xdotool) and checks each focus move as a screen reader sees
-it: the focused object's caption, role and value, and that it lies in the active window.
+it: the focused object's caption, role and value, and that it lies in the active window. Then
+opens the orders window by its mnemonic and does the same there: its table read cell by cell
+with the columns' captions, an order typed into it, its check boxes and its summary.
 Exits non-zero with one line per fault.
 """
 import subprocess
@@ -39,9 +41,11 @@ MUST_NOT = {
 }
 
 
-def row(group, name, role, kind, captions, description="", value=None):
+def row(group, name, role, kind, captions, description="", value=None, keys=None):
+    """A control; `keys`, where given, the key binding of its one action (a button's press, a
+    check box's toggle), which a screen reader names with it."""
     return dict(group=group, name=name, role=role, kind=kind, captions=set(captions),
-                description=description, value=value)
+                description=description, value=value, keys=keys)
 
 
 P, R, S = "Parametry", "Rozklad mzdy", "Srážky"
@@ -76,10 +80,14 @@ CONTROLS = [
     row(S, "Ostatní, Srazit", "text", OUTPUT, ["Ostatní:", "Srazit:"], "Kč", "0,00"),
     row(S, "Ostatní, Zbývá zaplatit", "text", OUTPUT, ["Ostatní:", "Zbývá zaplatit:"], "Kč", "0,00"),
     row(S, "Čistá mzda po srážkách:", "text", OUTPUT, ["Čistá mzda po srážkách:"], "Kč", "0,00"),
+    row(R, "Věřitelé…", "push button", BUTTON, [],
+        "Otevře okno, které rozdělí srážku z této mzdy mezi jednotlivé exekuce podle jejich druhu "
+        "a pořadí.", keys="Alt+V"),
     row(R, "Kopírovat výpočet", "push button", BUTTON, [],
-        "Celý výpočet do schránky jako tabulka, pro tabulkový procesor nebo dopis (Ctrl+Shift+C)."),
+        "Celý výpočet do schránky jako tabulka, pro tabulkový procesor nebo dopis (Ctrl+Shift+C).",
+        keys="Alt+K"),
     row(R, "Tisk…", "push button", BUTTON, [],
-        "Náhled a tisk celého výpočtu na jednu stránku A4 (Ctrl+P)."),
+        "Náhled a tisk celého výpočtu na jednu stránku A4 (Ctrl+P).", keys="Alt+T"),
 ]
 
 # Where the program's table of the law ends before the day it starts on, it says so.
@@ -99,6 +107,69 @@ SHOWING_LABELS = [
 STOPS = ["Vyživ. manžel/ka:", "Vyživ děti:", "Ostatní vyživ. osoby:", "Čistá mzda:",
          "Přednostní, Celkové pohledávky", "Ostatní, Celkové pohledávky"]
 WINDOW_ROLES = {"frame", "window", "dialog", "alert"}
+
+ORDERS_TITLE = "Rozdělení srážky mezi věřitele"
+ORDERS_DESCRIPTION = ("Jak se srážka z čisté mzdy v hlavním okně rozdělí mezi jednotlivé exekuce "
+                      "podle jejich druhu a pořadí.")
+COLUMNS = ["Pořadí", "Věřitel", "Druh", "Doručeno", "Dluží", "Běžné výživné", "Srazit", "Zbývá"]
+RULES = ("1. třetina všem pohledávkám podle pořadí doručení; 2. třetina napřed běžnému výživnému, "
+         "pak dlužnému, pak ostatním přednostním pohledávkám podle pořadí\n"
+         "část nad limitem se sráží celá, podle pořadí doručení")
+# The orders window as the net wage of 30 000 Kč typed in the main window leaves it, before any
+# order. Wages for 2008 knew neither the lump sum nor the pension exception: those boxes are off.
+ORDER_CONTROLS = [
+    row(None, "Exekuce", "table", CHECK, [],
+        "Jedna exekuce na řádek. Tab a Enter přecházejí mezi buňkami, psaní buňku přepíše, F2 ji "
+        "upraví, Insert přidá řádek, Delete odebere aktuální, Ctrl+V vloží řádky ze schránky."),
+    row(None, "Oddlužení", "check box", CHECK, [],
+        "Dlužník je v oddlužení: srážka jde insolvenčnímu správci a exekuce se nesrážejí; "
+        "paušální náhrada se neplatí.", keys="Alt+O"),
+    row(None, "Výjimka pro důchodce", "check box", FIXED, [],
+        "Dlužník prokázal výjimku pro poživatele důchodu: ani při čtyřech a více exekucích nejde "
+        "druhá třetina nepřednostním pohledávkám."),
+    row(None, "Paušální náhrada plátci (50 Kč)", "check box", FIXED, [],
+        "Plátce mzdy si ponechá paušální náhradu za provádění srážek, nejvýše třetinu sražené "
+        "částky; nabízí se od roku 2022."),
+    row(None, "Sraženo celkem", "text", OUTPUT, ["Sraženo celkem:"],
+        "Vše, co se z čisté mzdy tento měsíc srazí: věřitelům, plátci mzdy a insolvenčnímu správci.",
+        "0,00"),
+    row(None, "Paušální náhrada plátci", "text", OUTPUT, ["Paušální náhrada plátci:"],
+        "Kolik si plátce mzdy ponechá za provádění srážek.", "0,00"),
+    row(None, "Insolvenčnímu správci", "text", OUTPUT, ["Insolvenčnímu správci:"],
+        "V oddlužení se srážka vyplácí insolvenčnímu správci, ne věřitelům exekucí.", "0,00"),
+    row(None, "Dlužníkovi zůstává", "text", OUTPUT, ["Dlužníkovi zůstává:"],
+        "Čistá mzda po všech srážkách.", "30000,00"),
+    row(None, "Kopírovat", "push button", BUTTON, [],
+        "Celé rozdělení do schránky jako tabulka, pro tabulkový procesor nebo dopis (Ctrl+Shift+C).",
+        keys="Alt+K"),
+    row(None, "Tisk…", "push button", BUTTON, [],
+        "Náhled a tisk celého rozdělení na jednu stránku A4 (Ctrl+P).", keys="Alt+T"),
+]
+ORDER_SHOWING_LABELS = [
+    "Období: mzda za 2008, čistá mzda: 30000,00 (z hlavního okna)",
+    "Exekuce (Insert přidá, Delete odebere, Ctrl+V vloží):", "Sraženo celkem:",
+    "Paušální náhrada plátci:", "Insolvenčnímu správci:", "Dlužníkovi zůstává:",
+    "Použitá pravidla:", RULES,
+]
+# One ordinary order typed as a clerk types it: each step's keys, then what the focus is
+# announced on (name, role, value). Enter after the last amount leaves the table: an ordinary
+# order has no current maintenance.
+TYPED_ORDER = [
+    ("Insert", "Věřitel: nic", "table cell", None),
+    ("B a n k a", "Věřitel, řádek 1", "text", "Banka"),
+    ("Tab", "Druh: nepřednostní", "table cell", None),
+    # The kind's editor is announced, then the item its letter picked in its list.
+    ("n", "nepřednostní", "list item", None),
+    ("Tab", "Doručeno: 16. 6. 2008", "table cell", None),
+    ("1 0 period space 1 period space 2 0 0 8", "Doručeno, řádek 1", "text", "10. 1. 2008"),
+    ("Tab", "Dluží: 0,00", "table cell", None),
+    ("1 0 0 0 0 0", "Dluží, řádek 1", "text", "100000"),
+    ("Return", "Oddlužení", "check box", None),
+]
+# Of 30 000 Kč in 2008 a third is 2 093 Kč and the part above the limit 19 531 Kč: the order alone
+# takes the first third and that part.
+ORDER_ROW = ["Pořadí: 1", "Věřitel: Banka", "Druh: nepřednostní", "Doručeno: 10. 1. 2008",
+             "Dluží: 100000,00", "Běžné výživné: nic", "Srazit: 21624,00", "Zbývá: 78376,00"]
 
 faults = []
 
@@ -196,12 +267,16 @@ def check_tree(frame):
     every = list(descendants(frame))
     for control in CONTROLS:
         check_control(control, every)
-    shown = [a.name for a in every if a.getRoleName() == "label" and "showing" in states(a)]
-    if sorted(shown) != sorted(SHOWING_LABELS):
-        fault(f"labels read as content: {sorted(set(shown) ^ set(SHOWING_LABELS))} differ")
+    check_labels_read(every, SHOWING_LABELS)
     for hidden in (a for a in every if "showing" not in states(a) and a.getRoleName() == "text"):
         if "focusable" in states(hidden) and "visible" in states(hidden):
             fault(f"hidden field {hidden.name!r} claims to be visible")
+
+
+def check_labels_read(every, expected):
+    shown = [a.name for a in every if a.getRoleName() == "label" and "showing" in states(a)]
+    if sorted(shown) != sorted(expected):
+        fault(f"labels read as content: {sorted(set(shown) ^ set(expected))} differ")
 
 
 def check_control(control, every):
@@ -218,7 +293,7 @@ def check_control(control, every):
     if control["role"] == "text" and editable != (control["kind"] == INPUT):
         fault(f"{control['name']!r} offers editing: {editable}")
     captions = relation_targets(accessible, pyatspi.RELATION_LABELLED_BY)
-    if captions != control["captions"] | {control["group"]}:
+    if captions != control["captions"] | ({control["group"]} - {None}):
         fault(f"{control['name']!r} labelled by {sorted(captions)}")
     for caption in control["captions"]:
         labels = [a for a in every if a.name == caption and a.getRoleName() in ("label", "check box")]
@@ -227,6 +302,16 @@ def check_control(control, every):
     if accessible.description != control["description"]:
         fault(f"{control['name']!r} described as {accessible.description!r}")
     check_value(control, accessible)
+    check_keys(control, accessible)
+
+
+def check_keys(control, accessible):
+    if control["keys"] is None:
+        return
+    actions = accessible.queryAction()
+    keys = [actions.getKeyBinding(i) for i in range(actions.nActions)]
+    if control["keys"] not in keys:
+        fault(f"{control['name']!r} bound to {keys}, not {control['keys']!r}")
 
 
 def check_value(control, accessible):
@@ -311,6 +396,98 @@ def check_error_box(events, frame):
     expect_focus(events, frame, "after the error box", STOPS[4])
 
 
+def orders_window(application):
+    windows = [w for w in application if w is not None and w.name == ORDERS_TITLE]
+    return windows[0] if len(windows) == 1 else None
+
+
+def named(window, name, role):
+    found = [a for a in descendants(window) if a.name == name and a.getRoleName() == role]
+    return found[0] if len(found) == 1 else None
+
+
+def check_orders_tree(window):
+    if window.getRoleName() != "frame" or window.description != ORDERS_DESCRIPTION:
+        fault(f"the orders window is a {window.getRoleName()} described as {window.description!r}")
+    every = list(descendants(window))
+    for control in ORDER_CONTROLS:
+        check_control(control, every)
+    check_labels_read(every, ORDER_SHOWING_LABELS)
+    rules = [a for a in every if a.getRoleName() == "label" and a.name == RULES]
+    if not rules or relation_targets(rules[0], pyatspi.RELATION_LABELLED_BY) != {"Použitá pravidla:"}:
+        fault("the rules applied are not labelled by their caption")
+
+
+def check_order_row(window, expected):
+    """The row as a screen reader reads it: each cell, and over it its column's header, found
+    from the cell's place in the table."""
+    table = named(window, "Exekuce", "table").queryTable()
+    if table.nRows != 1 or table.nColumns != len(COLUMNS):
+        fault(f"the orders table has {table.nRows} rows of {table.nColumns} columns")
+        return
+    for column, caption in enumerate(COLUMNS):
+        cell = table.getAccessibleAt(0, column)
+        header = table.getColumnHeader(table.getColumnAtIndex(cell.getIndexInParent()))
+        if header is None or header.name != caption:
+            fault(f"column {column} is headed {header.name if header else None!r}, not {caption!r}")
+        if cell.getRoleName() != "table cell" or cell.name != expected[column]:
+            fault(f"the {caption!r} cell is a {cell.getRoleName()} read {cell.name!r}")
+
+
+def expect_texts(window, what, texts):
+    """Waits until the named fields read the texts."""
+    fields = {name: named(window, name, "text") for name in texts}
+    if not wait_until(lambda: all(f is not None and text_of(f) == texts[n] for n, f in fields.items())):
+        read = {n: text_of(f) if f else None for n, f in fields.items()}
+        fault(f"{what}: the summary reads {read}, not {texts}")
+
+
+def check_order_typed(events, window):
+    """An order typed cell by cell: each cell announced with its column's caption, each editor
+    with its column and row; its deduction then read back in the table and in the summary, and
+    by moving onto its cell."""
+    for keys, name, role, value in TYPED_ORDER:
+        press(keys)
+        expect_focus(events, window, f"{keys!r} in the orders table", name, role, value)
+    check_order_row(window, ORDER_ROW)
+    expect_texts(window, "an order typed", {"Sraženo celkem": "21624,00", "Dlužníkovi zůstává": "8376,00"})
+    press("alt+e")
+    expect_focus(events, window, "Alt+E", "Exekuce", "table")
+    # From the amount owed, the cell last edited, past current maintenance.
+    press("Right Right")
+    expect_focus(events, window, "the deduction's cell", ORDER_ROW[6], "table cell")
+
+
+def check_debt_relief(events, window):
+    """Alt+O ticks the box, as announced: both thirds and the part above the limit go to the
+    administrator and the order rests; Alt+O again gives the order its deduction back."""
+    for checked, administrator, keeps, deduction in ((True, "23717,00", "6283,00", "Srazit: 0,00"),
+                                                     (False, "0,00", "8376,00", ORDER_ROW[6])):
+        press("alt+o")
+        box = expect_focus(events, window, "Alt+O", "Oddlužení", "check box")
+        if box is not None and not wait_until(lambda: ("checked" in states(box)) == checked):
+            fault(f"'Oddlužení' is announced {sorted(states(box))}, not checked={checked}")
+        expect_texts(window, f"debt relief {checked}",
+                     {"Insolvenčnímu správci": administrator, "Dlužníkovi zůstává": keeps})
+        table = named(window, "Exekuce", "table").queryTable()
+        if not wait_until(lambda: table.getAccessibleAt(0, 6).name == deduction):
+            fault(f"debt relief {checked}: the deduction reads {table.getAccessibleAt(0, 6).name!r}")
+
+
+def check_orders(events, application):
+    """The orders window, opened by its mnemonic from the main window."""
+    press("alt+v")
+    if not wait_until(lambda: orders_window(application) is not None
+                      and "active" in states(orders_window(application))):
+        fault("Alt+V opened no active orders window")
+        return
+    window = orders_window(application)
+    expect_focus(events, window, "Alt+V", "Exekuce", "table")
+    check_orders_tree(window)
+    check_order_typed(events, window)
+    check_debt_relief(events, window)
+
+
 def check_law_note(frame):
     """Started past the newest row: the note is read among the window's texts, and with the
     period list and the window."""
@@ -346,6 +523,7 @@ def main():
         check_focus_walk(events, frame)
         check_results_after_pass(events, frame)
         check_error_box(events, frame)
+        check_orders(events, application)
     finally:
         program.terminate()
         program.wait(10)

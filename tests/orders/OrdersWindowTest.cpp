@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QMimeData>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void lumpSumIsOfferedFrom2022();
     void copiesTheWholeSplitInBothFormats();
     void printsOneA4Page();
+    void printsALongListOnOneA4Page_data();
+    void printsALongListOnOneA4Page();
     void cellsAreReadWithTheirColumnsCaption();
 
 private:
@@ -431,6 +434,67 @@ void OrdersWindowTest::printsOneA4Page() {
     }
     QVERIFY(page.contains(QRegularExpression(QStringLiteral("1 +Banka +nepřednostní +10. 1. 2025 "
                                                             "+100000,00 +11932,00 +88068,00"))));
+}
+
+void OrdersWindowTest::printsALongListOnOneA4Page_data() {
+    QTest::addColumn<int>("count");
+    // Two blocks side by side in smaller rows; the picture is looked at.
+    QTest::newRow("a hundred orders") << 100;
+    // More than the smallest rows hold: the whole page scaled down.
+    QTest::newRow("a hundred and fifty orders") << 150;
+}
+
+// Orders pasted from a sheet, each of a day of its own, every tenth maintenance: all of them,
+// each on its line with its figures, on one A4 page.
+void OrdersWindowTest::printsALongListOnOneA4Page() {
+    QFETCH(int, count);
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    QString lines;
+    for (int order = 1; order <= count; ++order) {
+        const bool maintenance = order % 10 == 0;
+        lines += QStringLiteral("Věřitel číslo %1 s.r.o.\t%2\t%3\t%4\t%5\n")
+                     .arg(order)
+                     .arg(maintenance ? QStringLiteral("výživné") : QStringLiteral("nepřednostní"))
+                     .arg(QDate(2024, 1, 1).addDays(order).toString(QStringLiteral("d. M. yyyy")))
+                     .arg(1000 * order + 250)
+                     .arg(maintenance ? QStringLiteral("2500") : QString());
+    }
+    QApplication::clipboard()->setText(lines);
+    FocusTable(*m_orders);
+    QTest::keySequence(ui::Focused(), QKeySequence::Paste);
+    QCOMPARE(m_orders->Orders().rowCount(), count);
+    const QString name = QStringLiteral("orders-%1-page").arg(count);
+    const QString pdf = QDir::current().absoluteFilePath(name + QStringLiteral(".pdf"));
+    QFile::remove(pdf);
+    PrintPreviewIntoPdf(pdf);
+    ui::Press(Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(QFile::exists(pdf));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    const QString info = PopplerOutput(QStringLiteral("pdfinfo"), {pdf});
+    if (info.isNull()) {
+        QSKIP("pdfinfo cannot be started here; the page is checked on the machine's own build");
+    }
+    QVERIFY2(IsOneA4Page(info), qPrintable(info));
+    const QString page = PopplerOutput(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+    for (int row = 0; row < count; ++row) {
+        QStringList cells;
+        for (int column = 0; column < TOrdersModel::Columns; ++column) {
+            const QString text = m_orders->Orders().Text(row, column);
+            if (!text.isEmpty()) {
+                cells << QRegularExpression::escape(text);
+            }
+        }
+        // Beside it, the row of the other block, if any.
+        const QRegularExpression line(QStringLiteral("(^|\\n| )") +
+                                      cells.join(QStringLiteral(" +")) + QStringLiteral("( |\\n)"));
+        QVERIFY2(page.contains(line), qPrintable(cells.join(u' ')));
+    }
+    for (const QString& text : {QStringLiteral("Sraženo celkem"), QStringLiteral("11932,00"),
+                                QStringLiteral("Sekvora 1.0.0.0")}) {
+        QVERIFY2(page.contains(text), qPrintable(text));
+    }
+    QProcess::execute(QStringLiteral("pdftoppm"), {"-png", "-r", "150", "-singlefile", pdf, name});
 }
 
 void OrdersWindowTest::cellsAreReadWithTheirColumnsCaption() {

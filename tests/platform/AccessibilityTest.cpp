@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -65,6 +66,16 @@ struct TestWindow {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
+
+    // The control a table of cases names.
+    QWidget* Control(const QString& name) const {
+        const QHash<QString, QWidget*> controls = {{QStringLiteral("combo"), combo},
+                                                   {QStringLiteral("check"), check},
+                                                   {QStringLiteral("input"), input},
+                                                   {QStringLiteral("caption"), caption},
+                                                   {QStringLiteral("row"), row}};
+        return controls.value(name);
+    }
 };
 } // namespace
 
@@ -83,6 +94,8 @@ private Q_SLOTS:
     void disabledControlsAreNotFocusable();
     void captionRelations();
     void namesAreTheControlsOwn();
+    void mnemonicMarkIsNotRead_data();
+    void mnemonicMarkIsNotRead();
     void hiddenLabelIsNotShowing();
     void characterRectsFollowTheAlignment_data();
     void characterRectsFollowTheAlignment();
@@ -138,9 +151,7 @@ void AccessibilityTest::disabledControlsAreNotFocusable_data() {
 void AccessibilityTest::disabledControlsAreNotFocusable() {
     QFETCH(QString, control);
     QFETCH(bool, enabled);
-    QWidget* widget = control == QLatin1String("combo")   ? static_cast<QWidget*>(m_window->combo)
-                      : control == QLatin1String("check") ? static_cast<QWidget*>(m_window->check)
-                                                          : static_cast<QWidget*>(m_window->input);
+    QWidget* widget = m_window->Control(control);
     widget->setFocusPolicy(Qt::ClickFocus);
     widget->setEnabled(enabled);
     QCOMPARE(bool(Interface(widget)->state().focusable), enabled);
@@ -168,6 +179,55 @@ void AccessibilityTest::namesAreTheControlsOwn() {
     QCOMPARE(Interface(w.combo)->text(QAccessible::Value), QStringLiteral("druhá"));
     w.cell->setText(QStringLiteral("12,50"));
     QCOMPARE(Interface(w.cell)->text(QAccessible::Value), QStringLiteral("12,50"));
+}
+
+void AccessibilityTest::mnemonicMarkIsNotRead_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    // The check box's toggle, bound to its mnemonic.
+    QTest::addColumn<QString>("keys");
+    QTest::addRow("check box, first letter") << "check"
+                                             << "&Oddlužení"
+                                             << "Oddlužení"
+                                             << "Alt+O";
+    QTest::addRow("check box, inner letter") << "check"
+                                             << "Výjimka pro &důchodce"
+                                             << "Výjimka pro důchodce"
+                                             << "Alt+D";
+    QTest::addRow("check box, doubled mark") << "check"
+                                             << "Ano && ne"
+                                             << "Ano & ne"
+                                             << "";
+    QTest::addRow("check box, no mnemonic") << "check"
+                                            << "Zaškrtni:"
+                                            << "Zaškrtni:"
+                                            << "";
+    QTest::addRow("label with a buddy") << "caption"
+                                        << "&Exekuce:"
+                                        << "Exekuce:"
+                                        << "";
+    // Without a buddy the label shows the mark as it is.
+    QTest::addRow("label without a buddy") << "row"
+                                           << "A & B"
+                                           << "A & B"
+                                           << "";
+}
+
+void AccessibilityTest::mnemonicMarkIsNotRead() {
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(QString, keys);
+    QWidget* widget = m_window->Control(control);
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        box->setText(text);
+    } else {
+        static_cast<QLabel*>(widget)->setText(text);
+    }
+    QTEST(Interface(widget)->text(QAccessible::Name), "name");
+    QCOMPARE(Interface(widget)->actionInterface()->keyBindingsForAction(
+                 QAccessibleActionInterface::toggleAction()),
+             keys.isEmpty() ? QStringList() : QStringList{keys});
 }
 
 void AccessibilityTest::hiddenLabelIsNotShowing() {
