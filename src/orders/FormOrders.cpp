@@ -1,5 +1,6 @@
 #include "FormOrders.h"
 
+#include "ErrorBox.h"
 #include "SheetPrinting.h"
 #include "Startup.h"
 #include "SystemPalette.h"
@@ -157,7 +158,7 @@ void TFormOrders::CopyOrders() {
 
 void TFormOrders::PrintOrders() {
     if (TableOrders->CommitEditor()) {
-        PreviewSheet(Sheet(), this);
+        RunReportingErrors(this, [this] { PreviewSheet(Sheet(), this); });
     }
 }
 

@@ -1,115 +1,51 @@
 #include "SheetPrinting.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QGuiApplication>
-#include <QPageSize>
-#include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QTextDocument>
+#include "SheetPrinter.h"
 
-#include <algorithm>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+#include <stdexcept>
 
 namespace {
-// The window's font is sized in pixels of the screen; paper needs points.
-constexpr int kPagePointSize = 10;
-// A long list's rows are set smaller by half points, down to the smallest size still read
-// without trouble; a list too long even for that is scaled down with the whole page.
-constexpr double kRowsPointStep = 0.5;
-constexpr double kSmallestRowsPoints = 5;
-// 2 cm, as QTextDocument::print leaves them round the calculation, in its whole pixels of 1/96
-// inch.
-constexpr int kMarginPixels = static_cast<int>(2 / 2.54 * 96);
-
-QFont PageFont() { return QFont(QGuiApplication::font().family(), kPagePointSize); }
-
-void PrintPage(const QString& html, QPrinter& printer) {
-    QTextDocument page;
-    page.setDefaultFont(PageFont());
-    page.setHtml(html);
-    page.print(&printer);
+// Where the module is looked for: where the program's installation puts it, then in Qt's
+// library paths (the program's own folder among them).
+QStringList ModuleFolders() {
+    QStringList folders{QDir(QCoreApplication::applicationDirPath())
+                            .filePath(QStringLiteral(SEKVORA_PRINTING_DIR))};
+    folders << QCoreApplication::libraryPaths();
+    return folders;
 }
 
-// The page as one sheet of the printer's width, however long, with the margins of the
-// calculation's page.
-void LayOut(QTextDocument& page, const QString& html, QPrinter& printer) {
-    page.documentLayout()->setPaintDevice(&printer);
-    page.setDefaultFont(PageFont());
-    page.setHtml(html);
-    page.setDocumentMargin(kMarginPixels);
-    page.setTextWidth(printer.width());
-}
-
-bool FitsOnePage(const QTextDocument& page, const QPrinter& printer) {
-    return page.size().width() <= printer.width() && page.size().height() <= printer.height();
-}
-
-// The largest of the half-point sizes below the page's own at which the rows in `blocks` let
-// the page fit, none (0) where even the smallest does not. Smaller rows never take more room:
-// the sizes are halved in turn.
-double LargestFittingPoints(const TableSheet& sheet, int blocks, QPrinter& printer) {
-    const auto pointsAt = [](int step) { return kSmallestRowsPoints + step * kRowsPointStep; };
-    int fitting = -1;
-    int tooLarge = static_cast<int>((kPagePointSize - kSmallestRowsPoints) / kRowsPointStep);
-    QTextDocument page;
-    while (tooLarge - fitting > 1) {
-        const int step = (fitting + tooLarge) / 2;
-        LayOut(page, SheetAsPage(sheet, {blocks, pointsAt(step)}), printer);
-        (FitsOnePage(page, printer) ? fitting : tooLarge) = step;
-    }
-    return fitting < 0 ? 0 : pointsAt(fitting);
-}
-
-// The page's own size in one block where the list allows, else the largest size that fits, in
-// one block or, where that gives larger rows, two side by side; failing both, the smallest
-// size in two.
-RowsLayout FittingLayout(const TableSheet& sheet, QPrinter& printer) {
-    QTextDocument page;
-    LayOut(page, SheetAsPage(sheet), printer);
-    if (FitsOnePage(page, printer)) {
-        return {};
-    }
-    RowsLayout layout{2, kSmallestRowsPoints};
-    for (const int blocks : {2, 1}) {
-        const double points = LargestFittingPoints(sheet, blocks, printer);
-        if (points >= layout.points) {
-            layout = {blocks, points};
+const SheetPrinter* LoadPrinter() {
+    for (const QString& folder : ModuleFolders()) {
+        QLibrary module(QDir(folder).filePath(QLatin1String(kPrintingModuleName)));
+        if (auto entry = reinterpret_cast<SheetPrinterEntry>(module.resolve(kSheetPrinterEntry))) {
+            return entry();
         }
     }
-    return layout;
+    return nullptr;
 }
 
-// In black on white whatever the desktop's palette, scaled down where it is still too large.
-void PrintOnOnePage(const QTextDocument& page, QPrinter& printer) {
-    QPainter painter(&printer);
-    const double scale = std::min(
-        {1.0, printer.width() / page.size().width(), printer.height() / page.size().height()});
-    painter.scale(scale, scale);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    page.documentLayout()->draw(&painter, context);
-}
-
-template <typename Sheet> void PreviewPage(const Sheet& sheet, QWidget* parent) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintPreviewDialog preview(&printer, parent);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                     [&sheet](QPrinter* shown) { PrintSheet(sheet, *shown); });
-    preview.exec();
+// Loaded once found; a module not found is looked for again at the next print.
+const SheetPrinter& Printer() {
+    static const SheetPrinter* printer = nullptr;
+    if (printer == nullptr) {
+        printer = LoadPrinter();
+    }
+    if (printer == nullptr) {
+        throw std::runtime_error("Tisk není k dispozici: chybí část programu pro tisk (" +
+                                 std::string(kPrintingModuleName) + ")");
+    }
+    return *printer;
 }
 } // namespace
 
-void PrintSheet(const CalculationSheet& sheet, QPrinter& printer) {
-    PrintPage(SheetAsPage(sheet), printer);
+void PreviewSheet(const CalculationSheet& sheet, QWidget* parent) {
+    Printer().previewCalculation(sheet, parent);
 }
 
-void PreviewSheet(const CalculationSheet& sheet, QWidget* parent) { PreviewPage(sheet, parent); }
-
-void PrintSheet(const TableSheet& sheet, QPrinter& printer) {
-    QTextDocument page;
-    LayOut(page, SheetAsPage(sheet, FittingLayout(sheet, printer)), printer);
-    PrintOnOnePage(page, printer);
+void PreviewSheet(const TableSheet& sheet, QWidget* parent) {
+    Printer().previewTable(sheet, parent);
 }
-
-void PreviewSheet(const TableSheet& sheet, QWidget* parent) { PreviewPage(sheet, parent); }

@@ -162,7 +162,7 @@ void TFormMain::CopyCalculation() {
 
 void TFormMain::PrintCalculation() {
     if (CommitFocusedField()) {
-        PreviewSheet(Sheet(), this);
+        RunReportingErrors(this, [this] { PreviewSheet(Sheet(), this); });
     }
 }
 

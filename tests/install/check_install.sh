@@ -40,6 +40,20 @@ for f in "$desktop" "$metainfo" "$png" "$svg"; do
   if [ -s "$f" ]; then pass "installed ${f#"$prefix"/}"; else fail "missing ${f#"$prefix"/}"; fi
 done
 
+# Qt's printing comes with the printing module, loaded at the first print from where the
+# program looks for it (src/report), not with the program.
+module=$prefix/lib/sekvora/plugins/sekvora_printing.so
+if nm -D --defined-only "$module" 2>/dev/null | grep -q ' SekvoraSheetPrinter$'; then
+  pass "installed lib/sekvora/plugins/sekvora_printing.so with its entry point"
+else
+  fail "no printing module with its entry point in lib/sekvora/plugins"
+fi
+if readelf -d "$prefix/bin/sekvora" | grep -q 'NEEDED.*libQt6PrintSupport'; then
+  fail "bin/sekvora links Qt PrintSupport, which only the printing module should"
+else
+  pass "bin/sekvora does not link Qt PrintSupport"
+fi
+
 if [ -f "$desktop" ]; then
   exec_line=$(entry_value Exec)
   exec_name=${exec_line%% *}

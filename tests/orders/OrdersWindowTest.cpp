@@ -62,7 +62,10 @@ class OrdersWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { SetUpApplication(*qApp); }
+    void initTestCase() {
+        SetUpApplication(*qApp);
+        UseThisBuildsPrintingModule();
+    }
     void init();
     void cleanup();
 

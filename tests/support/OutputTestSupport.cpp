@@ -16,6 +16,10 @@ QString CellText(const QTextTableCell& cell) {
     return cursor.selectedText();
 }
 
+void UseThisBuildsPrintingModule() {
+    QCoreApplication::addLibraryPath(QStringLiteral(SEKVORA_PRINTING_MODULE_DIR));
+}
+
 void WhenPreviewShown(std::function<void(QPrintPreviewDialog&)> act) {
     auto* poll = new QTimer(qApp);
     poll->setInterval(10);

@@ -14,6 +14,9 @@ class QTextTableCell;
 // The text of a table cell, as a word processor reads the pasted HTML.
 QString CellText(const QTextTableCell& cell);
 
+// Lets the program find the printing module of this build, which it loads at the first print.
+void UseThisBuildsPrintingModule();
+
 // Runs `act` on the print preview once it is shown, whenever that is.
 void WhenPreviewShown(std::function<void(QPrintPreviewDialog&)> act);
 

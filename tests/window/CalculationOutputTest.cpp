@@ -147,6 +147,8 @@ private Q_SLOTS:
     void init();
     void cleanup() { m_window.reset(); }
 
+    // First, while the program has not loaded its printing module yet.
+    void printingWithoutItsModuleSaysSoAndGoesOn();
     void copiesEveryFigureInBothFormats_data() { AddWays(); }
     void copiesEveryFigureInBothFormats();
     void copiesTheFigureBeingTypedWithItsResults();
@@ -165,6 +167,31 @@ private:
 void CalculationOutputTest::init() {
     QApplication::clipboard()->clear();
     m_window = StartWindow(kToday);
+}
+
+// Neither where the program's installation puts the module nor in the test's own folder.
+void CalculationOutputTest::printingWithoutItsModuleSaysSoAndGoesOn() {
+    TabTo(*m_window, "ECountKids");
+    ui::ModalBoxWatcher boxes;
+    Ask(*m_window, Way::Shortcut, "BPrint", QKeySequence(QStringLiteral("Ctrl+P")), Qt::Key_T);
+    QTRY_COMPARE(boxes.Seen().size(), std::size_t(1));
+    QCOMPARE(boxes.Seen()[0].text,
+             QStringLiteral("Tisk není k dispozici: chybí část programu pro tisk "
+                            "(sekvora_printing)."));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(m_window->focusWidget(), Control(*m_window, "ECountKids"));
+
+    // Found once it is there: the offscreen platform gives the window no activation back.
+    UseThisBuildsPrintingModule();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    bool previewShown = false;
+    WhenPreviewShown([&](QPrintPreviewDialog& preview) {
+        previewShown = true;
+        QTest::keyClick(&preview, Qt::Key_Escape);
+    });
+    Ask(*m_window, Way::Shortcut, "BPrint", QKeySequence(QStringLiteral("Ctrl+P")), Qt::Key_T);
+    QTRY_VERIFY(previewShown);
 }
 
 void CalculationOutputTest::TypeOrdinaryClaimsCase() {
@@ -234,6 +261,7 @@ void CalculationOutputTest::textThatIsNoNumberIsReportedAndNothingCopied() {
 
 void CalculationOutputTest::previewOpensAndClosesWithTheFocusKept() {
     QFETCH(Way, way);
+    UseThisBuildsPrintingModule();
     TabTo(*m_window, "ECountKids");
     bool previewShown = false;
     WhenPreviewShown([&](QPrintPreviewDialog& preview) {
@@ -249,6 +277,7 @@ void CalculationOutputTest::previewOpensAndClosesWithTheFocusKept() {
 
 // Printed the way the preview prints, into a PDF file.
 void CalculationOutputTest::printsOneA4PageWithEveryFigure() {
+    UseThisBuildsPrintingModule();
     TypeOrdinaryClaimsCase();
     const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("calculation-page.pdf"));
     QFile::remove(pdf);
