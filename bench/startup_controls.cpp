@@ -21,7 +21,7 @@ constexpr int kGroups = 4;
 constexpr int kFields = 25;
 constexpr int kLists = 4;
 constexpr int kChecks = 2;
-constexpr int kButtons = 2;
+constexpr int kButtons = 3;
 
 constexpr int kRowHeight = 27;
 constexpr int kColumnWidth = 180;
