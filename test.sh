@@ -96,10 +96,8 @@ leg_windows() {
     -DSEKVORA_WINDOWS_QT="$qt" -DSEKVORA_GTEST_SOURCE_DIR=/usr/src/googletest
   # Wine creates even the hidden windows of Qt's offscreen platform through its X11 driver: the
   # whole run has an X server, and the tests labelled wine-x show their windows on it.
-  # Left out until it passes under wine: the installer's install, upgrade and removal (the
-  # upgrade in place leaves the earlier version registered).
   SEKVORA_WALK_STEPS=1000 ./scripts/x-session.sh \
-    ctest --test-dir build-windows --output-on-failure -j "$jobs" -E '^windows_msi_install$'
+    ctest --test-dir build-windows --output-on-failure -j "$jobs"
   echo "build-windows: built and tested in $((SECONDS - start)) s"
 }
 
