@@ -152,7 +152,7 @@ endif()
 # the Upgrade table's row is written anew, since a key column cannot be updated in place.
 find_program(MSIINFO msiinfo REQUIRED)
 find_program(MSIBUILD msibuild REQUIRED)
-set(upgrade_idt ${wxs_dir}/Upgrade.idt)
+set(upgrade_idt ${MSI}.Upgrade.idt)
 execute_process(COMMAND ${MSIINFO} export ${MSI} Upgrade OUTPUT_FILE ${upgrade_idt}
   COMMAND_ERROR_IS_FATAL ANY)
 file(READ ${upgrade_idt} upgrade_rows)
