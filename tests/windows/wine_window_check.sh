@@ -94,8 +94,9 @@ if [ $status -ne 0 ]; then
   cat "$work/copied" >&2
 fi
 
-# The window as the windows platform draws it under wine, with its frame.
-xwd -id "$window" -frame -silent | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
+# The window as the windows platform draws it under wine (xwd leaves out the frame of a window
+# named by its id).
+xwd -id "$window" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
 
 # Closing the window ends the program, with 0.
 xdotool windowactivate --sync "$window" key alt+F4
