@@ -80,10 +80,11 @@ leg_aarch64() {
 }
 
 # The whole program for Windows against the Qt built from Debian's source (once per machine,
-# cached outside the tree), its tests under wine: the widget suites offscreen, the random walk
-# with a tenth of its steps, the resources and the installer's contents, and on the X server
-# the windows platform (the start-up, a worked example typed through the X keyboard) and the
-# installer.
+# cached outside the tree), and its tests under wine: the number and calculation tests,
+# the widget suites on Qt's offscreen platform (the random walk with a tenth of its steps), the
+# resources and the installer's contents, and on the X server the windows platform (the
+# start-up; a worked example typed through the X keyboard, copied and read back from the X
+# clipboard; closing) and the installer (install, the installed program, upgrade, removal).
 leg_windows() {
   local start=$SECONDS qt
   qt=$(./scripts/build-qt-windows.sh | tail -1)
@@ -94,15 +95,9 @@ leg_windows() {
   fi
   configure_and_build build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
     -DSEKVORA_WINDOWS_QT="$qt" -DSEKVORA_GTEST_SOURCE_DIR=/usr/src/googletest
-  # Wine creates even the hidden windows of Qt's offscreen platform through its X11 driver: the
-  # whole run has an X server, and the tests labelled wine-x show their windows on it.
-  # Left out until they pass under wine: the palette, the copy and print, and the random walk
-  # tests (they fail there, not yet looked into), the clipboard read-back of the X keyboard
-  # check (wine's clipboard reaches no X client here) and the installer's install, upgrade and
-  # removal (the upgrade in place leaves the earlier version registered).
+  # The tests labelled wine-x show their windows on the X server; the offscreen ones need none.
   SEKVORA_WALK_STEPS=1000 ./scripts/x-session.sh \
-    ctest --test-dir build-windows --output-on-failure -j "$jobs" \
-    -E '^(palette_test|calculation_output_test|random_walk_test|windows_window|windows_msi_install)$'
+    ctest --test-dir build-windows --output-on-failure -j "$jobs"
   echo "build-windows: built and tested in $((SECONDS - start)) s"
 }
 

@@ -3,7 +3,8 @@
 #   cmake -DSTAGE=... -DWXS=... -DMSI=... -DVERSION=1.0.0.0 -DICON=... -DWIXL=... -P WindowsMsi.cmake
 # Per machine into Program Files\Valmor software\Sekvora, a Start-menu shortcut with the icon, an
 # entry under the installed programs with the version and the company; a later version
-# replaces an earlier one in place (one upgrade code, a product code of each build), and an
+# replaces an earlier one in place (one upgrade code, a product code of each build, the same
+# first three fields of the version counted as an earlier one), and an
 # uninstall removes every file, folder, shortcut and registry value it made.
 cmake_minimum_required(VERSION 3.25)
 foreach(variable STAGE WXS MSI VERSION ICON WIXL)
@@ -93,6 +94,9 @@ endfunction()
 write_folder(folder_text "" "            ")
 
 string(UUID shortcut_guid NAMESPACE ${namespace} NAME "start menu shortcut" TYPE SHA1 UPPER)
+# The company's folder holds no file: without a component of its own that removes it, an
+# uninstall leaves it behind empty.
+string(UUID company_folder_guid NAMESPACE ${namespace} NAME "company folder" TYPE SHA1 UPPER)
 file(WRITE ${WXS} "<?xml version=\"1.0\" encoding=\"utf-8\"?>
 <Wix xmlns=\"http://schemas.microsoft.com/wix/2006/wi\">
   <Product Id=\"*\" Name=\"Sekvora\" Language=\"1029\" Codepage=\"1250\" Version=\"${VERSION}\"
@@ -109,6 +113,11 @@ file(WRITE ${WXS} "<?xml version=\"1.0\" encoding=\"utf-8\"?>
     <Directory Id=\"TARGETDIR\" Name=\"SourceDir\">
       <Directory Id=\"ProgramFiles64Folder\">
         <Directory Id=\"CompanyFolder\" Name=\"Valmor software\">
+          <Component Id=\"CompanyFolder\" Guid=\"${company_folder_guid}\" Win64=\"yes\">
+            <RemoveFolder Id=\"RemoveCompanyFolder\" On=\"uninstall\"/>
+            <RegistryValue Root=\"HKLM\" Key=\"Software\\Valmor software\\Sekvora\" Name=\"CompanyFolder\"
+                           Type=\"integer\" Value=\"1\" KeyPath=\"yes\"/>
+          </Component>
           <Directory Id=\"INSTALLDIR\" Name=\"Sekvora\">
 ${folder_text}          </Directory>
         </Directory>
@@ -125,6 +134,7 @@ ${folder_text}          </Directory>
     </Directory>
     <Feature Id=\"Sekvora\" Title=\"Sekvora\" Level=\"1\">
 ${component_refs}      <ComponentRef Id=\"StartMenuShortcut\"/>
+      <ComponentRef Id=\"CompanyFolder\"/>
     </Feature>
   </Product>
 </Wix>
@@ -134,3 +144,23 @@ execute_process(COMMAND ${WIXL} -a x64 -o ${MSI} ${WXS} WORKING_DIRECTORY ${wxs_
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "wixl failed on ${WXS}")
 endif()
+
+# Windows Installer compares the first three fields of a version only, so a build that differs
+# in the fourth alone (1.0.0.99 after 1.0.0.0) is no later one to it: MajorUpgrade's range of
+# earlier versions stops below this one, and the two would be installed side by side, both
+# registered. The range takes in its top (WiX's AllowSameVersionUpgrades, which wixl lacks):
+# the Upgrade table's row is written anew, since a key column cannot be updated in place.
+find_program(MSIINFO msiinfo REQUIRED)
+find_program(MSIBUILD msibuild REQUIRED)
+set(upgrade_idt ${MSI}.Upgrade.idt)
+execute_process(COMMAND ${MSIINFO} export ${MSI} Upgrade OUTPUT_FILE ${upgrade_idt}
+  COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${upgrade_idt} upgrade_rows)
+# Attributes 1 (MigrateFeatures) and 512 (VersionMaxInclusive).
+string(REPLACE "\t1\t\tWIX_UPGRADE_DETECTED" "\t513\t\tWIX_UPGRADE_DETECTED" inclusive_rows
+  "${upgrade_rows}")
+if(inclusive_rows STREQUAL upgrade_rows)
+  message(FATAL_ERROR "no row of MajorUpgrade's earlier versions in ${MSI}: ${upgrade_rows}")
+endif()
+file(WRITE ${upgrade_idt} "${inclusive_rows}")
+execute_process(COMMAND ${MSIBUILD} ${MSI} -i ${upgrade_idt} COMMAND_ERROR_IS_FATAL ANY)

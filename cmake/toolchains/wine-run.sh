@@ -16,6 +16,14 @@ if [ "${1:-}" != "${1#--path=}" ]; then
   export WINEPATH=$winepath
   shift
 fi
+# Without a console Qt writes its messages and a test's results with OutputDebugString, which
+# wine keeps to itself: the caller reads them from the program's output.
+export QT_FORCE_STDERR_LOGGING=1
+# Wine hands no QT_ variable to Windows programs (they would be the Linux Qt's), but one
+# named WINEQT_ reaches them as QT_: the platform, the font folder and the scaling of a test.
+while IFS= read -r name; do
+  export "WINE$name=${!name}"
+done < <(compgen -e | grep '^QT_' || true)
 # Never offer to install Mono or Gecko, and make no menu entries of Windows programs here.
 export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 

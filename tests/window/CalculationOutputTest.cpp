@@ -287,7 +287,7 @@ void CalculationOutputTest::printsOneA4PageWithEveryFigure() {
 
     const QString info = PopplerOutput(QStringLiteral("pdfinfo"), {pdf});
     if (info.isNull()) {
-        // qemu's user mode cannot start the machine's own programs from an emulated one.
+        // Neither qemu's user mode nor wine finds the machine's own programs by their name.
         QSKIP("pdfinfo cannot be started here; the page is checked on the machine's own build");
     }
     QVERIFY2(IsOneA4Page(info), qPrintable(info));

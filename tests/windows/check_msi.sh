@@ -52,11 +52,14 @@ shortcut_dir=$(field 2) shortcut_name=$(field 3) shortcut_target=$(field 5) shor
 [ "$shortcut_icon" = sekvora.ico ] || fail "the shortcut's icon is '$shortcut_icon'"
 table Icon | cut -f1 | grep -qx sekvora.ico || fail "no icon sekvora.ico in the Icon table"
 
-# A later version replaces any earlier one of the same upgrade code; a newer one is not
-# replaced by an older (the two rows of MajorUpgrade).
+# A later version replaces any earlier one of the same upgrade code, up to and with this one
+# (Windows Installer compares three fields of a version: a build that differs in the fourth alone
+# is the same version to it); a newer one is not replaced by an older (the two rows of
+# MajorUpgrade, the first with 512, VersionMaxInclusive).
 table Upgrade >"$work/upgrade"
-awk -F'\t' -v code="$upgrade_code" '$1 == code && $2 == "" && $3 == "'"$version"'"' "$work/upgrade" | grep -q . ||
-  fail "no upgrade of versions below $version: $(cat "$work/upgrade")"
+awk -F'\t' -v code="$upgrade_code" -v version="$version" \
+  '$1 == code && $2 == "" && $3 == version && int($5 / 512) % 2 == 1' "$work/upgrade" | grep -q . ||
+  fail "no upgrade of versions up to $version: $(cat "$work/upgrade")"
 grep -q 'RemoveExistingProducts' <(table InstallExecuteSequence) || fail "no RemoveExistingProducts"
 
 # Byte for byte the staged folder, in the installer and in the zip.

@@ -32,7 +32,10 @@ quiet_wine wineboot --init
 "$(dirname "$0")/../../cmake/toolchains/wine-fonts.sh"
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Valmor software/Sekvora"
-shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Sekvora.lnk"
+# The shortcut is in ProgramMenuFolder (check_msi.sh), which Windows takes from the machine's
+# Start menu (C:\ProgramData\...) for a per-machine install; wine's msi always takes the user's
+# (it leaves ALLUSERS out there).
+shortcut="$drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Sekvora.lnk"
 
 quiet_wine msiexec /i "$(winepath -w "$msi")" /qn || fail "msiexec /i ended with an error"
 [ -f "$folder/sekvora.exe" ] || fail "no $folder/sekvora.exe"

@@ -41,7 +41,15 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window within 60 s"
-xdotool windowactivate --sync "$window"
+# Keys typed before the window manager has given it the focus go nowhere: the window is
+# activated, and typed into once it is the active window with the keyboard's focus.
+xdotool windowactivate "$window" 2>/dev/null
+for _ in $(seq 300); do
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] &&
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+  sleep 0.1
+done
+[ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || fail "the window got no focus within 30 s"
 
 # The 2026 law, a spouse and two children, a net wage of 32 000, 8 000 of priority claims and
 # 60 000 of other claims, typed from the first focus (the spouse's box), Enter moving on.
@@ -66,7 +74,8 @@ expected=(
   $'Vyživ. manžel/ka, částka\t3525,38'
   $'Vyživ děti, částka\t7050,75'
   $'Nezabav. částky celkem\t24678,00'
-  $'Zbývá z čisté mzdy\t7322,00'
+  $'Mzda bez zakl. č.\t7322,00'
+  $'Zbývá z čisté mzdy\t7320,00'
   $'Plně zabavitelná část\t0,00'
   $'Z toho 1/3\t2440,00'
   $'Přednostní, Srazit\t2440,00'
@@ -85,8 +94,9 @@ if [ $status -ne 0 ]; then
   cat "$work/copied" >&2
 fi
 
-# The window as the windows platform draws it under wine, with its frame.
-xwd -id "$window" -frame -silent | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
+# The window as the windows platform draws it under wine (xwd leaves out the frame of a window
+# named by its id).
+xwd -id "$window" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$screenshot"
 
 # Closing the window ends the program, with 0.
 xdotool windowactivate --sync "$window" key alt+F4
