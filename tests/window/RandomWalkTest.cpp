@@ -744,6 +744,23 @@ private:
     std::size_t m_boxesCompared = 0;
 };
 
+// On X the window manager hands the keyboard over: until a key sent through the X server
+// arrives in the window, a request still on its way (the one after an error box) may take it
+// elsewhere again.
+bool Activate(QWidget* window) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        window->activateWindow();
+        const bool active = SoonTrue([window] {
+            return QApplication::activeWindow() == window && ui::Focused() &&
+                   ui::Focused()->window() == window;
+        });
+        if (active && (!xkeys::OnXServer() || xkeys::KeyboardWindow() == window)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QWidget* Walk::ActiveWindow() const {
     if (m_model.OrdersActive()) {
         return OrdersWindow();
@@ -761,9 +778,7 @@ bool Walk::ToMainWindow() {
         return true;
     }
     m_model.ActivateMain();
-    m_window->activateWindow();
-    return SoonTrue(
-        [this] { return QApplication::activeWindow() == m_window.get() && ui::Focused(); });
+    return Activate(m_window.get());
 }
 
 // Alt+V and BOrders click the button after a moment; the window then takes the keyboard.
@@ -773,11 +788,13 @@ bool Walk::OpenOrders(const std::function<void()>& open) {
     }
     open();
     m_model.OpenOrders();
-    return SoonTrue([this] {
+    const bool shown = SoonTrue([this] {
         TFormOrders* orders = OrdersWindow();
         return orders && QApplication::activeWindow() == orders && ui::Focused() &&
                ui::Focused()->window() == orders;
     });
+    return shown && (!xkeys::OnXServer() || xkeys::KeyboardWindow() == OrdersWindow() ||
+                     Activate(OrdersWindow()));
 }
 
 bool Walk::ToOrdersWindow() {
@@ -788,12 +805,7 @@ bool Walk::ToOrdersWindow() {
         return true;
     }
     m_model.ActivateOrders();
-    TFormOrders* orders = OrdersWindow();
-    orders->activateWindow();
-    return SoonTrue([orders] {
-        return QApplication::activeWindow() == orders && ui::Focused() &&
-               ui::Focused()->window() == orders;
-    });
+    return Activate(OrdersWindow());
 }
 
 // One key at a time: a person waits for a box that a key raised and closes it before the next.
@@ -909,18 +921,30 @@ std::optional<QString> Walk::Perform(const Step& step) {
         ApplyPeriodKey(m_model, step.number);
         break;
     case Kind::Amount: {
-        // The steps a person takes for it, each checked.
-        const std::vector<Step> parts = {{Kind::Click, {}, 0, step.target},
-                                         {Kind::Key, {}, kSelectToStart},
-                                         step.number == 0 ? Step{Kind::Type, step.text}
-                                                          : Step{Kind::Paste, step.text},
-                                         {Kind::Key, {}, kEnter}};
-        for (const Step& part : parts) {
-            if (auto difference = Perform(part)) {
-                return QStringLiteral("%1: %2").arg(Describe(part), *difference);
-            }
+        // The click checked first, then the keys together: only Enter, the last, can raise a box.
+        if (auto difference = Perform({Kind::Click, {}, 0, step.target})) {
+            return QStringLiteral("the click: %1").arg(*difference);
         }
-        return std::nullopt;
+        strokes.push_back(KeyStroke(kSelectToStart));
+        ApplyKey(m_model, kSelectToStart);
+        if (step.number == 0) {
+            for (const QChar character : step.text) {
+                strokes.push_back(CharacterStroke(character));
+                m_model.Type(character);
+            }
+        } else {
+            QGuiApplication::clipboard()->setText(step.text);
+            m_model.SetClipboard(step.text);
+            strokes.push_back(kPasteStroke);
+            m_model.Paste();
+        }
+        strokes.push_back(KeyStroke(kEnter));
+        ApplyKey(m_model, kEnter);
+        if (!PressTogether(strokes)) {
+            return QStringLiteral("the keys did not arrive");
+        }
+        strokes.clear();
+        break;
     }
     case Kind::OpenOrders:
         if (!OpenOrders([this] { Press({kOrdersShortcut}); })) {
@@ -994,10 +1018,11 @@ std::optional<QString> Walk::PerformInOrders(const Step& step) {
         for (const QChar character : step.text) {
             typed.push_back(CharacterStroke(character));
         }
+        // Only the last key can raise a box: the keys go together.
+        typed.push_back(kEndStrokes[step.extra]);
         if (!PressTogether(typed)) {
             return QStringLiteral("the keys did not arrive");
         }
-        strokes.push_back(kEndStrokes[step.extra]);
         model.EditCurrentCell(step.text, step.text.isEmpty(),
                               OrdersWindowModel::EndKey(step.extra));
         break;

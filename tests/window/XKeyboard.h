@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -19,5 +20,9 @@ std::optional<QString> Run(const QString& program, const QStringList& arguments)
 // until Qt has handled them all, or until `interrupted` says that a modal box has taken the
 // keyboard (keys for a blocked window never reach it).
 bool Press(const QStringList& keys, const std::function<bool()>& interrupted = {});
+
+// The window that the X server sends the keys to, as a marker key finds it; none when the
+// marker did not arrive.
+QWidget* KeyboardWindow();
 
 } // namespace xkeys
