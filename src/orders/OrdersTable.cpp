@@ -120,12 +120,22 @@ void TOrderDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 }
 
 // Tab and Enter take the editor's text and, where it was taken, move on as in the table; the
-// editor never moves on by itself.
+// editor never moves on by itself. Escape gives the edit up: the editor shows the cell's value
+// again before it goes, so that leaving it reports nothing about a text that was dropped.
 bool TOrderDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = qobject_cast<QWidget*>(object);
     if (editor && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const auto others = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        auto* view = qobject_cast<QAbstractItemView*>(parent());
+        if (key->key() == Qt::Key_Escape && others == Qt::NoModifier && view &&
+            view->indexWidget(view->currentIndex()) == editor) {
+            setEditorData(editor, view->currentIndex());
+            // The number field keeps its value and shows it again.
+            if (auto* field = qobject_cast<TNumberEdit*>(editor)) {
+                field->FormatText();
+            }
+        }
         if (MovesOn(key) && others == Qt::NoModifier) {
             auto* table = qobject_cast<QWidget*>(parent());
             Q_EMIT commitData(editor);

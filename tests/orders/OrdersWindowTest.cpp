@@ -111,6 +111,8 @@ private Q_SLOTS:
     void splitFollowsEveryPassOfTheMainWindow();
     void textThatIsNoNumberOrDateKeepsTheCell_data();
     void textThatIsNoNumberOrDateKeepsTheCell();
+    void escapeDropsTheTextWithoutAWord_data();
+    void escapeDropsTheTextWithoutAWord();
     void insertAddsARowAndDeleteRemovesTheCurrentOne();
     void pasteAddsRowsAndNamesTheLinesItCannotRead();
     void lumpSumAndDebtRelief();
@@ -268,6 +270,42 @@ void OrdersWindowTest::textThatIsNoNumberOrDateKeepsTheCell() {
     QCOMPARE(Column(*m_orders, column).first(),
              column == Col::Owed ? Amount2("3000") : QStringLiteral("1. 2. 2025"));
     QCOMPARE(boxes.Seen().size(), std::size_t(1));
+}
+
+void OrdersWindowTest::escapeDropsTheTextWithoutAWord_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("emptied amount") << int(Col::Owed) << ""
+                                    << "100000,00";
+    QTest::newRow("changed amount") << int(Col::Owed) << "5"
+                                    << "100000,00";
+    QTest::newRow("letters for a date") << int(Col::Delivered) << "leden"
+                                        << "10. 1. 2025";
+}
+
+// Escape gives up the edit: whatever was typed, good or bad, is dropped and nothing is reported
+// (the random walk found a box for a text that Escape had already dropped).
+void OrdersWindowTest::escapeDropsTheTextWithoutAWord() {
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    TypeOrder(*m_orders, kFourOrdinaryOrders[0]);
+    FocusTable(*m_orders);
+    m_orders->TableOrders->setCurrentIndex(m_orders->Orders().index(0, column));
+    ui::Press(Qt::Key_F2);
+    ui::Press(Qt::Key_Backspace);
+    ui::Type(typed);
+    ui::ModalBoxWatcher boxes;
+    ui::Press(Qt::Key_Escape);
+    QTRY_COMPARE(ui::Focused(), m_orders->TableOrders);
+    // A box would have come at once, as the editor went.
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.Seen().size(), std::size_t(0));
+    QTEST(Column(*m_orders, column).first(), "kept");
+    QCOMPARE(m_orders->TableOrders->currentIndex().column(), column);
+    QCOMPARE(m_orders->ESplitDeducted->text(), Amount2("5966"));
 }
 
 // Insert adds a row after the current one, Delete removes the current one; the split follows.

@@ -587,7 +587,7 @@ void OrdersWindowModel::ClickCell(int row, int column) {
 
 // The cell's editor opens with its whole text selected; what it holds is taken on Tab, Shift+Tab
 // and Enter, which then move on, and dropped on Escape. A text that is no number or date is
-// reported as the editor goes, and the cell keeps what it had.
+// reported as the editor goes (not after Escape), and the cell keeps what it had.
 void OrdersWindowModel::EditCurrentCell(const QString& typed, bool emptied, EndKey end) {
     Row row = m_rows[m_currentRow];
     const int column = m_currentColumn;
@@ -654,11 +654,12 @@ void OrdersWindowModel::EditCurrentCell(const QString& typed, bool emptied, EndK
     default:
         break;
     }
-    if (error) {
-        m_boxes << *error;
+    // Escape drops the text, good or bad, without a word.
+    if (end == EndEscape) {
         return;
     }
-    if (end == EndEscape) {
+    if (error) {
+        m_boxes << *error;
         return;
     }
     m_rows[m_currentRow] = row;

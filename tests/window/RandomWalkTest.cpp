@@ -1428,6 +1428,13 @@ void RandomWalkTest::foundCases_data() {
                        "click ENCT",
                        "click ENetEarnings",
                        "copy \"5\" elsewhere, Shift+Insert"};
+    // Escape dropped the edited text, yet leaving the editor still reported a text that was no
+    // date or number.
+    QTest::newRow("escape drops a bad text without a box")
+        << QStringList{"orders: copy \"Banka\\tnepřednostní\\t10. 1. 2025\\t100 000\" "
+                       "elsewhere, Alt+E, Ctrl+V",
+                       "orders: row 1, Doručeno: type \"leden\", Escape",
+                       "orders: row 1, Dluží: F2, Backspace, Escape"};
     // A sequence the walk printed, to replay it: SEKVORA_WALK_CASE, one step a line.
     if (qEnvironmentVariableIsSet("SEKVORA_WALK_CASE")) {
         QTest::newRow("from the environment")
