@@ -176,10 +176,11 @@ constexpr bool IsFinite(Amount x) {
 constexpr bool SignBit(Amount x) { return amount_bits::IsNegative(x.Bits()); }
 constexpr Amount Abs(Amount x) { return SignBit(x) ? -x : x; }
 
-// Software Amounts round by themselves, whatever the processor's floating-point state.
+// Software Amounts round by themselves, whatever the processor's floating-point state. The
+// constructor is the program's own, so that a scope held for its lifetime is no unused variable.
 class SoftPrecisionScope {
 public:
-    SoftPrecisionScope() = default;
+    SoftPrecisionScope() {}
     SoftPrecisionScope(const SoftPrecisionScope&) = delete;
     SoftPrecisionScope& operator=(const SoftPrecisionScope&) = delete;
 };
