@@ -2,6 +2,7 @@
 
 #include "UiTestSupport.h"
 #include "WindowTestSupport.h"
+#include "XKeyboard.h"
 
 #include <QApplication>
 #include <QTest>
@@ -18,7 +19,15 @@ TFormOrders* OpenOrders(TFormMain& main) {
 }
 
 void Activate(QWidget& window) {
-    window.activateWindow();
+    // A window manager refuses a request older than the last input to the window that has the
+    // keyboard, and Qt Test's keys are no input to the X server: on X the request comes as a
+    // pager's, which a click on the window's title stands for.
+    if (xkeys::OnXServer()) {
+        xkeys::Run(QStringLiteral("xdotool"),
+                   {QStringLiteral("windowactivate"), QString::number(window.winId())});
+    } else {
+        window.activateWindow();
+    }
     // A window counts as active while a window it owns is: wait for the window itself.
     if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; })) {
         qFatal("%s did not become active", qPrintable(window.objectName()));
