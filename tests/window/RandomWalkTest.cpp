@@ -44,7 +44,9 @@ enum class Kind {
     Amount,
     // Alt+V in the main window.
     OpenOrders,
-    // The steps in the orders window; the first of them opens it.
+    // The steps in the orders window; the first of them opens it. A key to its focus; a click
+    // into a cell (its row counted round the rows there are), then what is typed there and the
+    // key that ends the edit; lines pasted into the table; one of the three boxes ticked.
     OrdersKey,
     OrdersCell,
     OrdersPaste,
