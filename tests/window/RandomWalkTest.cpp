@@ -746,12 +746,19 @@ private:
     std::size_t m_boxesCompared = 0;
 };
 
-// On X the window manager hands the keyboard over: until a key sent through the X server
-// arrives in the window, a request still on its way (the one after an error box) may take it
-// elsewhere again.
+// On X the window manager hands the keyboard over, and it refuses a request older than the
+// last input to the window that has it (Qt Test's clicks are no input to the X server): the
+// request comes as a pager's, as a click on the window's title would make it. Until a key sent
+// through the X server arrives in the window, a request still on its way (the one after an error
+// box) may take the keyboard elsewhere again.
 bool Activate(QWidget* window) {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        window->activateWindow();
+        if (xkeys::OnXServer()) {
+            xkeys::Run(QStringLiteral("xdotool"),
+                       {QStringLiteral("windowactivate"), QString::number(window->winId())});
+        } else {
+            window->activateWindow();
+        }
         const bool active = SoonTrue([window] {
             return QApplication::activeWindow() == window && ui::Focused() &&
                    ui::Focused()->window() == window;
@@ -788,6 +795,7 @@ bool Walk::OpenOrders(const std::function<void()>& open) {
     if (!ToMainWindow()) {
         return false;
     }
+    const bool first = OrdersWindow() == nullptr;
     open();
     m_model.OpenOrders();
     const bool shown = SoonTrue([this] {
@@ -795,6 +803,11 @@ bool Walk::OpenOrders(const std::function<void()>& open) {
         return orders && QApplication::activeWindow() == orders && ui::Focused() &&
                ui::Focused()->window() == orders;
     });
+    // A person puts it beside the main window, where the period list, which the walk picks from
+    // by moving the pointer, opens clear of it.
+    if (shown && first) {
+        OrdersWindow()->move(m_window->frameGeometry().topRight() + QPoint(20, 0));
+    }
     return shown && (!xkeys::OnXServer() || xkeys::KeyboardWindow() == OrdersWindow() ||
                      Activate(OrdersWindow()));
 }
@@ -1152,8 +1165,7 @@ void Walk::ActivateAfterPopup() {
     QCoreApplication::processEvents();
     QWidget* window = ActiveWindow();
     if (QApplication::activeWindow() != window || !ui::Focused()) {
-        window->activateWindow();
-        WaitUntil([window] { return QApplication::activeWindow() == window && ui::Focused(); });
+        Activate(window);
     }
 }
 
