@@ -40,8 +40,10 @@ private:
     // frame's among them.
     static void WaitForTheDisplayServer() {
 #if QT_CONFIG(xcb)
-        if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
-            xcb_connection_t* connection = x11->connection();
+        // The offscreen platform may answer for X11 too, with no connection.
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+        if (connection != nullptr) {
             std::free(
                 xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
         }

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the tests and the program need,
 # and the locales the tests run under. Safe to run again.
 # With --cross also what the cross builds need: aarch64 Linux run under qemu (with the :arm64
-# libraries beside the machine's own) and Windows run under wine.
+# libraries beside the machine's own) and Windows run under wine, with its Qt built from
+# Debian's source and its installer.
 # Usage: setup.sh [--cross]
 set -euo pipefail
 
@@ -25,6 +26,9 @@ cross_packages=(
   qt6-base-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64
   libmpfr-dev:arm64
   g++-mingw-w64-x86-64-posix googletest wine wine64
+  # Qt for Windows built from Debian's source (scripts/build-qt-windows.sh), its installer and
+  # the checks of the program under wine on X: the clipboard, screenshots.
+  ninja-build wixl msitools zip xclip x11-apps netpbm
 )
 
 as_root() {

@@ -23,7 +23,8 @@ std::optional<OrderKind> KindOf(const QString& text);
 class EDateError : public std::runtime_error {
 public:
     explicit EDateError(const QString& text)
-        : std::runtime_error("'" + text.toStdString() + "' is not a valid date") {}
+        : std::runtime_error(
+              (u'\'' + text + QStringLiteral("' is not a valid date")).toStdString()) {}
 };
 
 // "d. M. yyyy", as Czech dates are written.

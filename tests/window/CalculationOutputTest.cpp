@@ -1,3 +1,4 @@
+#include "OutputTestSupport.h"
 #include "UiTestSupport.h"
 #include "WindowTestSupport.h"
 
@@ -10,15 +11,12 @@
 #include <QDir>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextTable>
 
-#include <functional>
 #include <map>
 
 namespace {
@@ -65,12 +63,6 @@ Figures PlainPairs(const QString& text) {
         pairs[columns[0]] = columns[1];
     }
     return pairs;
-}
-
-QString CellText(const QTextTableCell& cell) {
-    QTextCursor cursor = cell.firstCursorPosition();
-    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return cursor.selectedText();
 }
 
 // The two-cell rows of every table, as a word processor reads the pasted HTML.
@@ -121,23 +113,6 @@ Copied FromClipboard() {
     return copied;
 }
 
-// The text of a PDF, laid out as on the page.
-QString PdfText(const QString& path) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {"-layout", path, "-"});
-    if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
-QString PdfInfo(const QString& path) {
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
-    pdfinfo.waitForFinished();
-    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
-}
-
 // How a person asks for the same action.
 enum class Way { Button, Shortcut, Mnemonic };
 
@@ -154,21 +129,6 @@ void Ask(const TFormMain& window, Way way, const char* button, QKeySequence shor
         ui::Press(mnemonic, Qt::AltModifier);
         break;
     }
-}
-
-// Runs `act` on the print preview once it is shown, whenever that is.
-void WhenPreviewShown(std::function<void(QPrintPreviewDialog&)> act) {
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (preview && preview->isVisible()) {
-            poll->deleteLater();
-            poll->stop();
-            act(*preview);
-        }
-    });
-    poll->start();
 }
 
 void AddWays() {
@@ -292,19 +252,17 @@ void CalculationOutputTest::printsOneA4PageWithEveryFigure() {
     TypeOrdinaryClaimsCase();
     const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("calculation-page.pdf"));
     QFile::remove(pdf);
-    WhenPreviewShown([&](QPrintPreviewDialog& preview) {
-        preview.printer()->setOutputFormat(QPrinter::PdfFormat);
-        preview.printer()->setOutputFileName(pdf);
-        preview.findChild<QPrintPreviewWidget*>()->print();
-        preview.reject();
-    });
+    PrintPreviewIntoPdf(pdf);
     ui::Click(Control(*m_window, "BPrint"));
     QTRY_VERIFY(QFile::exists(pdf));
 
-    const QString info = PdfInfo(pdf);
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
-    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
-    const QString page = PdfText(pdf);
+    const QString info = PopplerOutput(QStringLiteral("pdfinfo"), {pdf});
+    if (info.isNull()) {
+        // qemu's user mode cannot start the machine's own programs from an emulated one.
+        QSKIP("pdfinfo cannot be started here; the page is checked on the machine's own build");
+    }
+    QVERIFY2(IsOneA4Page(info), qPrintable(info));
+    const QString page = PopplerOutput(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
     for (const QString& line :
          {QStringLiteral("Výpočet srážek ze mzdy"), QStringLiteral("výplata v roce 2026"),
           QStringLiteral("NV 548/2025 Sb."), QStringLiteral("17. 12. 2026"),

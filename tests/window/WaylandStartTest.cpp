@@ -1,7 +1,8 @@
-// The program's start-up as a Wayland client (run inside scripts/wayland-session.sh): the
-// display check finds the compositor, the window's first frame holds the start-up figures,
-// and closing the window ends the program. Weston's headless compositor has no seat, so
-// nothing here types or waits for the window to become active.
+// The program's start-up as a Wayland client (run inside scripts/wayland-session.sh) and, in the
+// Windows build, on Qt's windows platform under wine on an X server: the display check finds
+// the desktop, the window's first frame holds the start-up figures, and closing the window ends
+// the program. Weston's headless compositor has no seat, so nothing here types or waits for the
+// window to become active.
 #include "WindowTestSupport.h"
 
 #include "Desktop.h"
@@ -56,14 +57,18 @@ private Q_SLOTS:
 
 void WaylandStartTest::initTestCase() {
     // Qt would rather abort than fall back, but a run on another platform proves nothing.
+#ifdef Q_OS_WIN
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("windows"));
+#else
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     QVERIFY(qEnvironmentVariableIsEmpty("DISPLAY"));
+#endif
     QVERIFY(CheckGraphicalDisplay());
     SetUpApplication(*qApp);
 }
 
-// Whatever the Wayland plugin finds wrong with the window (a role, a size, a request the
-// compositor refuses) it reports as a warning.
+// Whatever the platform plugin finds wrong with the window (a role, a size, a request the
+// compositor or the window system refuses) it reports as a warning.
 void WaylandStartTest::init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("."))); }
 
 void WaylandStartTest::firstFrameShowsTheStartUpFigures() {
@@ -80,7 +85,8 @@ void WaylandStartTest::firstFrameShowsTheStartUpFigures() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(probe.Painted().size(), startUp.size());
     QCOMPARE(probe.Painted(), startUp);
-    // The compositor's first configure keeps the window at the size it is laid out for.
+    // The compositor's first configure (the window manager's placement) keeps the window at the
+    // size it is laid out for.
     QCOMPARE(window.size(), laidOut);
 }
 
