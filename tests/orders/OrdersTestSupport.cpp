@@ -19,12 +19,8 @@ TFormOrders* OpenOrders(TFormMain& main) {
 }
 
 void Activate(QWidget& window) {
-    // A window manager refuses a request older than the last input to the window that has the
-    // keyboard, and Qt Test's keys are no input to the X server: on X the request comes as a
-    // pager's, which a click on the window's title stands for.
     if (xkeys::OnXServer()) {
-        xkeys::Run(QStringLiteral("xdotool"),
-                   {QStringLiteral("windowactivate"), QString::number(window.winId())});
+        xkeys::RequestActivation(window);
     } else {
         window.activateWindow();
     }

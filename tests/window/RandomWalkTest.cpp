@@ -746,16 +746,15 @@ private:
     std::size_t m_boxesCompared = 0;
 };
 
-// On X the window manager hands the keyboard over, and it refuses a request older than the
-// last input to the window that has it (Qt Test's clicks are no input to the X server): the
-// request comes as a pager's, as a click on the window's title would make it. Until a key sent
-// through the X server arrives in the window, a request still on its way (the one after an error
-// box) may take the keyboard elsewhere again.
+// On X the window manager hands the keyboard over. Until a key sent through the X server
+// arrives in the window, a request still on its way (the one after an error box) may take the
+// keyboard elsewhere again; where the keys arrive but Qt takes the window for inactive, the
+// next request starts afresh.
 bool Activate(QWidget* window) {
+    bool keyboardThere = false;
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (xkeys::OnXServer()) {
-            xkeys::Run(QStringLiteral("xdotool"),
-                       {QStringLiteral("windowactivate"), QString::number(window->winId())});
+            xkeys::RequestActivation(*window, keyboardThere);
         } else {
             window->activateWindow();
         }
@@ -763,7 +762,8 @@ bool Activate(QWidget* window) {
             return QApplication::activeWindow() == window && ui::Focused() &&
                    ui::Focused()->window() == window;
         });
-        if (active && (!xkeys::OnXServer() || xkeys::KeyboardWindow() == window)) {
+        keyboardThere = xkeys::OnXServer() && xkeys::KeyboardWindow() == window;
+        if (active && (!xkeys::OnXServer() || keyboardThere)) {
             return true;
         }
     }

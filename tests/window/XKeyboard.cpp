@@ -87,4 +87,17 @@ bool Press(const QStringList& keys, const std::function<bool()>& interrupted) {
 
 QWidget* KeyboardWindow() { return Press({}) ? Watcher().Window() : nullptr; }
 
+void RequestActivation(const QWidget& window, bool afresh) {
+    const QString xdotool = QStringLiteral("xdotool");
+    if (afresh) {
+        static const std::optional<QString> root =
+            Run(xdotool, {QStringLiteral("search"), QStringLiteral("--maxdepth"),
+                          QStringLiteral("0"), QStringLiteral("--name"), QString()});
+        if (root) {
+            Run(xdotool, {QStringLiteral("windowfocus"), root->trimmed()});
+        }
+    }
+    Run(xdotool, {QStringLiteral("windowactivate"), QString::number(window.winId())});
+}
+
 } // namespace xkeys

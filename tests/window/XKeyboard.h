@@ -25,4 +25,11 @@ bool Press(const QStringList& keys, const std::function<bool()>& interrupted = {
 // marker did not arrive.
 QWidget* KeyboardWindow();
 
+// Asks the window manager to give `window` the keyboard, as a pager does: it refuses a
+// program's own request older than the last input it saw. Qt may take a window for inactive
+// while the X server still sends it the keys (a focus change lost while a popup held the
+// keyboard); asking again changes nothing there, so `afresh` first gives the keyboard to the
+// desktop, and the window takes it back with a focus change Qt sees.
+void RequestActivation(const QWidget& window, bool afresh = false);
+
 } // namespace xkeys
