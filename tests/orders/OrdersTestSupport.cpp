@@ -2,9 +2,9 @@
 
 #include "UiTestSupport.h"
 #include "WindowTestSupport.h"
+#include "XKeyboard.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QTest>
 
 TFormOrders* OpenOrders(TFormMain& main) {
@@ -18,31 +18,14 @@ TFormOrders* OpenOrders(TFormMain& main) {
     return orders;
 }
 
-namespace {
-// A window counts as active while a window it owns is: wait for the window itself.
-bool BecomesActive(QWidget& window, int timeout) {
-    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, timeout);
-}
-
-// A window manager may turn down a program's own request to raise one of its windows over
-// another (openbox does, by the time of the last input it saw): on X, as a person would, the
-// window is brought forward from outside, as a task bar does it.
-void ActivateFromOutside(QWidget& window) {
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        QProcess::execute(QStringLiteral("xdotool"),
-                          {QStringLiteral("windowactivate"), QString::number(window.winId())});
-    }
-}
-} // namespace
-
 void Activate(QWidget& window) {
-    window.activateWindow();
-    constexpr int kAsked = 1000;
-    if (BecomesActive(window, kAsked)) {
-        return;
+    if (xkeys::OnXServer()) {
+        xkeys::RequestActivation(window);
+    } else {
+        window.activateWindow();
     }
-    ActivateFromOutside(window);
-    if (!BecomesActive(window, 5000)) {
+    // A window counts as active while a window it owns is: wait for the window itself.
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; })) {
         qFatal("%s did not become active", qPrintable(window.objectName()));
     }
 }

@@ -4,6 +4,7 @@
 #include "XKeyboard.h"
 
 #include "Conversions.h"
+#include "FormOrders.h"
 #include "Program.h"
 
 #include <QAbstractItemView>
@@ -12,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -21,11 +23,54 @@
 #include <optional>
 #include <vector>
 
-// Seeded random walks through the whole window, as a person's keys and clicks, checked after
-// every step against the model of the window: the focus, every field's text, stored number,
-// cursor and selection, the boxes and lists, and the error boxes with their texts.
+// Seeded random walks through the whole window and the orders window it opens, as a person's
+// keys and clicks, checked after every step against the model of both: the focus, every field's
+// text, stored number, cursor and selection, the boxes and lists, every row of orders with its
+// place, deduction and what it still owes, the split's figures and rules, and the error boxes
+// with their texts.
 namespace {
-enum class Kind { Type, Keypad, Key, Paste, Menu, Click, PeriodByMouse, PeriodByKey };
+using OrdersModel = OrdersWindowModel;
+
+enum class Kind {
+    Type,
+    Keypad,
+    Key,
+    Paste,
+    Menu,
+    Click,
+    PeriodByMouse,
+    PeriodByKey,
+    // A whole amount into an input: a click, Shift+Home, the amount typed or pasted, Enter.
+    Amount,
+    // Alt+V in the main window.
+    OpenOrders,
+    // The steps in the orders window; the first of them opens it. A key to its focus; a click
+    // into a cell (its row counted round the rows there are), then what is typed there and the
+    // key that ends the edit; lines pasted into the table; one of the three boxes ticked.
+    OrdersKey,
+    OrdersCell,
+    OrdersPaste,
+    OrdersTick
+};
+
+enum OrdersKey {
+    kOrdersTab,
+    kOrdersBacktab,
+    kOrdersEnter,
+    kOrdersSpace,
+    kOrdersInsert,
+    kOrdersDelete,
+    kOrdersKeyCount
+};
+const char* const kOrdersKeyNames[] = {"Tab", "Shift+Tab", "Enter", "Space", "Insert", "Delete"};
+const char* const kEndKeyNames[] = {"Tab", "Shift+Tab", "Enter", "Escape"};
+// The columns a person types into, by their captions.
+const OrdersModel::Column kTypedColumns[] = {OrdersModel::Creditor, OrdersModel::Kind,
+                                             OrdersModel::Delivered, OrdersModel::Owed,
+                                             OrdersModel::Current};
+const char* const kColumnCaptions[] = {"Pořadí", "Věřitel",       "Druh",   "Doručeno",
+                                       "Dluží",  "Běžné výživné", "Srazit", "Zbývá"};
+const char* const kBoxMnemonics[] = {"Alt+O", "Alt+D", "Alt+P"};
 
 enum Key {
     kBackspace,
@@ -57,9 +102,37 @@ struct Step {
     QString text;
     // The key, the menu action or the period.
     int number = 0;
-    // The control clicked, or the field whose menu is used.
+    // The control clicked, the field whose menu is used or which takes an amount, or the
+    // column of a cell.
     QString target = {};
+    // How a cell's edit ends, or whether a box is ticked by its mnemonic.
+    int extra = 0;
 };
+
+// A pasted text on one line, as a step is printed.
+QString Escaped(const QString& text) {
+    return QString(text)
+        .replace("\\", "\\\\")
+        .replace("\t", "\\t")
+        .replace("\n", "\\n")
+        .replace("\r", "\\r");
+}
+
+QString Unescaped(const QString& text) {
+    QString plain;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == u'\\' && at + 1 < text.size()) {
+            const QChar next = text[++at];
+            plain += next == u't'   ? QChar(u'\t')
+                     : next == u'n' ? QChar(u'\n')
+                     : next == u'r' ? QChar(u'\r')
+                                    : next;
+        } else {
+            plain += text[at];
+        }
+    }
+    return plain;
+}
 
 // The menu's actions by their names in Qt's own (translated) menu.
 const char* const kActions[] = {"&Undo",  "&Redo",  "Cu&t",      "&Copy",
@@ -96,6 +169,27 @@ QString Describe(const Step& step) {
             .arg(QString::fromUtf8(WindowModel::PeriodAt(step.number).label));
     case Kind::PeriodByKey:
         return QStringLiteral("Alt+O, %1").arg(kPeriodKeyNames[step.number]);
+    case Kind::Amount:
+        return QStringLiteral("%1 \"%2\" into %3")
+            .arg(step.number == 0 ? "enter" : "paste", step.text, step.target);
+    case Kind::OpenOrders:
+        return QStringLiteral("Alt+V");
+    case Kind::OrdersKey:
+        return QStringLiteral("orders: key %1").arg(kOrdersKeyNames[step.number]);
+    case Kind::OrdersCell:
+        return QStringLiteral("orders: row %1, %2: %3, %4")
+            .arg(step.number + 1)
+            .arg(step.target,
+                 step.text.isEmpty() ? QStringLiteral("F2, Backspace")
+                                     : QStringLiteral("type \"%1\"").arg(step.text),
+                 kEndKeyNames[step.extra]);
+    case Kind::OrdersPaste:
+        return QStringLiteral("orders: copy \"%1\" elsewhere, Alt+E, Ctrl+V")
+            .arg(Escaped(step.text));
+    case Kind::OrdersTick:
+        return step.extra != 0 ? QStringLiteral("orders: %1").arg(kBoxMnemonics[step.number])
+                               : QStringLiteral("orders: click %1")
+                                     .arg(OrdersModel::BoxName(OrdersModel::Box(step.number)));
     }
     return {};
 }
@@ -115,8 +209,49 @@ int PeriodNamed(const QString& label) {
     return -1;
 }
 
+std::optional<Step> ParseOrdersStep(const QString& line) {
+    static const QRegularExpression cell(
+        QStringLiteral("^row (\\d+), (.+?): (F2, Backspace|type \"(.*)\"), (.+)$"));
+    static const QRegularExpression pasted(
+        QStringLiteral("^copy \"(.*)\" elsewhere, Alt\\+E, Ctrl\\+V$"));
+    if (line.startsWith("key ") && IndexOf(kOrdersKeyNames, line.mid(4)) >= 0) {
+        return Step{Kind::OrdersKey, {}, IndexOf(kOrdersKeyNames, line.mid(4))};
+    }
+    if (const auto match = cell.match(line); match.hasMatch()) {
+        const int end = IndexOf(kEndKeyNames, match.captured(5));
+        if (IndexOf(kColumnCaptions, match.captured(2)) < 0 || end < 0) {
+            return std::nullopt;
+        }
+        return Step{Kind::OrdersCell, match.captured(4), match.captured(1).toInt() - 1,
+                    match.captured(2), end};
+    }
+    if (const auto match = pasted.match(line); match.hasMatch()) {
+        return Step{Kind::OrdersPaste, Unescaped(match.captured(1))};
+    }
+    if (IndexOf(kBoxMnemonics, line) >= 0) {
+        return Step{Kind::OrdersTick, {}, IndexOf(kBoxMnemonics, line), {}, 1};
+    }
+    for (int box = 0; box < OrdersModel::BoxCount; ++box) {
+        if (line == QStringLiteral("click ") + OrdersModel::BoxName(OrdersModel::Box(box))) {
+            return Step{Kind::OrdersTick, {}, box};
+        }
+    }
+    return std::nullopt;
+}
+
 // A step as Describe wrote it, so that a failing sequence the walk printed can be kept as it is.
 std::optional<Step> Parse(const QString& line) {
+    if (line.startsWith("orders: ")) {
+        return ParseOrdersStep(line.mid(8));
+    }
+    if (line == "Alt+V") {
+        return Step{Kind::OpenOrders, {}};
+    }
+    static const QRegularExpression amount(QStringLiteral("^(enter|paste) \"(.*)\" into (\\w+)$"));
+    if (const auto match = amount.match(line); match.hasMatch()) {
+        return Step{Kind::Amount, match.captured(2), match.captured(1) == "paste" ? 1 : 0,
+                    match.captured(3)};
+    }
     static const QRegularExpression copied(QStringLiteral("^copy \"(.*)\" elsewhere, (.*)$"));
     if (const auto match = copied.match(line); match.hasMatch()) {
         auto step = Parse(match.captured(2));
@@ -182,30 +317,152 @@ const QString kPasted[] = {QString(),
                            "3126",
                            "½"};
 
-Step RandomStep(QRandomGenerator& random, const QStringList& clickable) {
+// Wages and claim totals, with hallers more often than not, and above the limit of the thirds
+// in every period (from 2023 the debtor alone reaches it from about 42 000 Kč), typed or pasted
+// whole into a field.
+const QString kWages[] = {"45678,91", "32000,50", "18765,43", "25000,01",  "60000,99",
+                          "38500,37", "52345,67", "99999,99", "123456,78", "30000",
+                          "75000",    "15000,25", "41234,56", "28765,4",   "47000,05",
+                          "9876,54",  "250000,5", "44321,99", "58000,01",  "21000,3"};
+const QString kClaimTotals[] = {"8000,55",   "60000,01", "1234,56", "15000",    "99,99",
+                                "250000,49", "3000,5",   "0,01",    "17654,32", "4000"};
+
+// What a clerk types into the cells of the orders table, good and bad.
+const QString kCreditors[] = {"Banka", "CEZ", "Urad", "Dite", "Leasing 2", "Banka", "B"};
+const QString kKindLetters[] = {"v", "p", "n", "x"};
+const QString kDates[] = {"1.2.2025",  "15. 3. 2024", "10.1.2025",   "1.2.2025",
+                          "29.2.2024", "32.1.2025",   "1.13.2024",   "29.2.2023",
+                          "leden",     "2.2.2025",    "10. 1. 2025", "1.2.2025."};
+const QString kOwedTexts[] = {
+    "100000", "20000", "5000,5",  "1234,56",           "3000",  "999999",   "0",
+    "7,",     "45,67", "2000,01", "12345678901234567", "80000", "150000,5", ",5",
+    "abc"};
+const QString kCurrentTexts[] = {"3000", "2500,5", "0", "5000", "12000", "1500,33"};
+
+// Lines as a spreadsheet or a letter gives them: orders, and lines that cannot be read.
+const QString kPastedLines[] = {
+    "Banka\tnepřednostní\t10. 1. 2025\t100 000\t",
+    "Úřad\tpřednostní\t1.2.2025\t50000,50",
+    "Dítě\tVýživné\t1.2.2025\t20000,50\t3000",
+    "Operátor\tnepřednostní\t10. 1. 2025\t20000",
+    "Pojišťovna\tpřednostní\t15.3.2024\t12 345,67\t",
+    "Syn\tvýživné\t10.1.2025\t8000\t2500,5",
+    "Banka\tnepřednostní\t1.2.2025\t4 000,01",
+    "Dcera\tvýživné\t2.2.2025\t3000\t",
+    "Úřad\tpřednostní\t32. 1. 2025\t50000\t",
+    "Pojišťovna\tpojistné\t1. 2. 2025\t1000",
+    "Banka\tnepřednostní\t1.2.2025\t-500",
+    "Banka\tnepřednostní\t1.2.2025\t\t",
+    "Jen\tdva",
+    "Banka\tnepřednostní\t1.2.2025\tabc",
+    "Úřad\tpřednostní\t1.2.2025\t100\t50",
+    "Syn\tvýživné\t10.1.2025\t8000\t1e2x",
+};
+const QString kCaptionLine = "Věřitel\tDruh\tDoručeno\tDluží\tBěžné výživné";
+
+// The periods whose limit of the thirds has hallers (2023 and 2024): there a high wage leaves
+// hallers in the part divided into thirds.
+std::vector<int> PeriodsWithHalersInTheLimit() {
+    std::vector<int> periods;
+    for (int index = 0; index < WindowModel::PeriodCount(); ++index) {
+        const LawPeriod& period = WindowModel::PeriodAt(index);
+        const Amount limit = (period.subsistence + period.housingCost) *
+                             period.fullSeizureLimit.numerator /
+                             period.fullSeizureLimit.denominator;
+        if (period.housingTable == nullptr && limit != static_cast<Amount>(Trunc(limit))) {
+            periods.push_back(index);
+        }
+    }
+    return periods;
+}
+
+Step RandomOrdersStep(QRandomGenerator& random) {
     const auto pick = [&](const auto& list) {
         return list[random.bounded(static_cast<int>(std::size(list)))];
     };
     const int roll = random.bounded(100);
     if (roll < 30) {
+        // Deleting as often as rows come, so that the table stays a screenful.
+        static const int keys[] = {kOrdersTab,    kOrdersTab,    kOrdersBacktab, kOrdersEnter,
+                                   kOrdersSpace,  kOrdersInsert, kOrdersDelete,  kOrdersDelete,
+                                   kOrdersDelete, kOrdersDelete, kOrdersDelete};
+        return {Kind::OrdersKey, {}, pick(keys)};
+    }
+    if (roll < 80) {
+        const OrdersModel::Column column = pick(kTypedColumns);
+        QString text;
+        switch (column) {
+        case OrdersModel::Creditor:
+            text = pick(kCreditors);
+            break;
+        case OrdersModel::Kind:
+            text = pick(kKindLetters);
+            break;
+        case OrdersModel::Delivered:
+            text = pick(kDates);
+            break;
+        case OrdersModel::Owed:
+            text = random.bounded(8) == 0 ? QString() : pick(kOwedTexts);
+            break;
+        default:
+            text = random.bounded(8) == 0 ? QString() : pick(kCurrentTexts);
+        }
+        // Mostly Tab or Enter.
+        static const int ends[] = {OrdersModel::EndTab, OrdersModel::EndTab, OrdersModel::EndEnter,
+                                   OrdersModel::EndBacktab, OrdersModel::EndEscape};
+        return {Kind::OrdersCell, text, random.bounded(8), kColumnCaptions[column], pick(ends)};
+    }
+    if (roll < 92) {
+        QStringList lines;
+        if (random.bounded(6) == 0) {
+            lines << kCaptionLine;
+        }
+        for (int line = random.bounded(1, 3); line > 0; --line) {
+            lines << pick(kPastedLines);
+        }
+        if (random.bounded(6) == 0) {
+            lines << QString();
+        }
+        return {Kind::OrdersPaste, lines.join(random.bounded(4) == 0 ? "\r\n" : "\n")};
+    }
+    // Mostly by the mouse: a mnemonic clicks the box only after a moment.
+    return {Kind::OrdersTick,
+            {},
+            random.bounded(static_cast<int>(OrdersModel::BoxCount)),
+            {},
+            random.bounded(8) == 0 ? 1 : 0};
+}
+
+// A person stays a while in the window they work in: `inOrders` says where the last step was.
+Step RandomStep(QRandomGenerator& random, const QStringList& clickable, bool& inOrders) {
+    const auto pick = [&](const auto& list) {
+        return list[random.bounded(static_cast<int>(std::size(list)))];
+    };
+    static const std::vector<int> halersLimits = PeriodsWithHalersInTheLimit();
+    inOrders = inOrders && random.bounded(5) != 0;
+    if (inOrders) {
+        return RandomOrdersStep(random);
+    }
+    const int roll = random.bounded(100);
+    if (roll < 24) {
         return {Kind::Type, pick(kTyped)};
     }
-    if (roll < 37) {
+    if (roll < 30) {
         return {Kind::Keypad, pick(kKeypad)};
     }
-    if (roll < 47) {
+    if (roll < 38) {
         // Tab, Shift+Tab and Enter more often than the rest.
         const int key = random.bounded(kKeyCount + 6);
         return {Kind::Key, {}, key < kKeyCount ? key : kTab + (key - kKeyCount) % 3};
     }
-    if (roll < 62) {
+    if (roll < 50) {
         static const int focusKeys[] = {kTab, kBacktab, kEnter, kBackspace, kSpace};
         return {Kind::Key, {}, pick(focusKeys)};
     }
-    if (roll < 67) {
+    if (roll < 54) {
         return {Kind::Paste, pick(kPasted)};
     }
-    if (roll < 74) {
+    if (roll < 60) {
         const int action = random.bounded(static_cast<int>(std::size(kActions)));
         const QString copied = action == 4 ? pick(kPasted) : QString();
         QString field;
@@ -214,13 +471,32 @@ Step RandomStep(QRandomGenerator& random, const QStringList& clickable) {
         } while (!field.startsWith('E'));
         return {Kind::Menu, copied, action, field};
     }
-    if (roll < 92) {
-        return {Kind::Click, {}, 0, pick(clickable)};
+    if (roll < 74) {
+        // Now and then the button that opens the orders window.
+        return {Kind::Click, {}, 0, random.bounded(40) == 0 ? "BOrders" : pick(clickable)};
     }
-    if (roll < 96) {
-        return {Kind::PeriodByMouse, {}, random.bounded(WindowModel::PeriodCount())};
+    if (roll < 78) {
+        // Half of the picks are 2023 and 2024, where the limit has hallers.
+        return {Kind::PeriodByMouse,
+                {},
+                random.bounded(2) == 0 ? pick(halersLimits)
+                                       : random.bounded(WindowModel::PeriodCount())};
     }
-    return {Kind::PeriodByKey, {}, random.bounded(static_cast<int>(kPeriodKeyCount))};
+    if (roll < 80) {
+        return {Kind::PeriodByKey, {}, random.bounded(static_cast<int>(kPeriodKeyCount))};
+    }
+    if (roll < 88) {
+        static const char* const inputs[] = {"ENetEarnings", "ENetEarnings", "ENetEarnings",
+                                             "EPriorityClaimAmount", "ENoPriorityClaimAmount"};
+        const QString target = pick(inputs);
+        return {Kind::Amount, target == "ENetEarnings" ? pick(kWages) : pick(kClaimTotals),
+                random.bounded(3) == 0 ? 1 : 0, target};
+    }
+    inOrders = true;
+    if (roll < 89 && random.bounded(3) == 0) {
+        return {Kind::OpenOrders, {}};
+    }
+    return RandomOrdersStep(random);
 }
 
 // One key as Qt Test sends it and as the X keyboard names it.
@@ -244,10 +520,12 @@ Stroke CharacterStroke(QChar character) {
         return {Qt::Key_Minus, {}, "-", "minus"};
     case '+':
         return {Qt::Key_Plus, {}, "+", "plus"};
-    case 'E':
-        return {Qt::Key_E, Qt::ShiftModifier, "E", "E"};
+    case ' ':
+        return {Qt::Key_Space, {}, " ", "space"};
     default:
-        return {Qt::Key(character.toUpper().unicode()), {}, character, character};
+        // Capitals with Shift, as the keyboard types them.
+        return {Qt::Key(character.toUpper().unicode()),
+                character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, character, character};
     }
 }
 
@@ -303,6 +581,21 @@ Stroke KeyStroke(int key) {
 }
 
 const Stroke kPasteStroke{Qt::Key_Insert, Qt::ShiftModifier, {}, "shift+Insert"};
+const Stroke kOrdersShortcut{Qt::Key_V, Qt::AltModifier, {}, "alt+v"};
+const Stroke kTableShortcut{Qt::Key_E, Qt::AltModifier, {}, "alt+e"};
+const Stroke kPasteLines{Qt::Key_V, Qt::ControlModifier, QChar(22), "ctrl+v"};
+const Stroke kEditKey{Qt::Key_F2, {}, {}, "F2"};
+const Stroke kBoxStrokes[] = {{Qt::Key_O, Qt::AltModifier, {}, "alt+o"},
+                              {Qt::Key_D, Qt::AltModifier, {}, "alt+d"},
+                              {Qt::Key_P, Qt::AltModifier, {}, "alt+p"}};
+const Stroke kOrdersStrokes[] = {
+    {Qt::Key_Tab, {}, {}, "Tab"},         {Qt::Key_Backtab, Qt::ShiftModifier, {}, "shift+Tab"},
+    {Qt::Key_Return, {}, "\r", "Return"}, {Qt::Key_Space, {}, " ", "space"},
+    {Qt::Key_Insert, {}, {}, "Insert"},   {Qt::Key_Delete, {}, {}, "Delete"}};
+const Stroke kEndStrokes[] = {{Qt::Key_Tab, {}, {}, "Tab"},
+                              {Qt::Key_Backtab, Qt::ShiftModifier, {}, "shift+Tab"},
+                              {Qt::Key_Return, {}, "\r", "Return"},
+                              {Qt::Key_Escape, {}, {}, "Escape"}};
 const Stroke kPeriodShortcut{Qt::Key_O, Qt::AltModifier, {}, "alt+o"};
 const Stroke kEscape{Qt::Key_Escape, {}, {}, "Escape"};
 const Stroke kPeriodStrokes[] = {{Qt::Key_Up, {}, {}, "Up"},
@@ -382,6 +675,16 @@ void CloseBoxInTurn(QMessageBox& box, int turn) {
     }
 }
 
+// Waits for a condition that the events already posted may bring about at once, without the
+// pause of a wait that finds it false.
+template <typename Condition> bool SoonTrue(Condition condition) {
+    if (condition()) {
+        return true;
+    }
+    QCoreApplication::processEvents();
+    return condition() || QTest::qWaitFor(condition);
+}
+
 // Waits for what a step's events bring about; the comparison after the step tells if they
 // never came.
 template <typename Condition> void WaitUntil(Condition condition) {
@@ -404,7 +707,7 @@ class Walk {
 public:
     Walk()
         : m_boxes([this](QMessageBox& box) { CloseBoxInTurn(box, m_boxTurn++); }),
-          m_window(StartWindow()) {
+          m_window(StartWindow()), m_model(kDayIn2008) {
         QGuiApplication::clipboard()->setText(QString());
     }
 
@@ -413,8 +716,20 @@ public:
     std::optional<QString> Compare();
 
 private:
+    std::optional<QString> PerformInOrders(const Step& step);
+    void CompareOrders(QStringList& differences);
+    // A person types in one window at a time: the keyboard goes to the main window first, or to
+    // the orders window, which the first step in it opens.
+    bool ToMainWindow();
+    bool ToOrdersWindow();
+    bool OpenOrders(const std::function<void()>& open);
+    QWidget* ActiveWindow() const;
+    TFormOrders* OrdersWindow() const { return m_window->findChild<TFormOrders*>(); }
+    QString ExpectedFocus();
     bool Press(const std::vector<Stroke>& strokes);
     bool PressOne(const Stroke& stroke);
+    // Keys that raise no box, as one run of the X keyboard.
+    bool PressTogether(const std::vector<Stroke>& strokes);
     std::optional<QString> OpenMenuAndAct(const Step& step);
     void PickPeriodWithMouse(int index);
     void CloseOpenList();
@@ -422,7 +737,7 @@ private:
     TNumberEdit* FieldWidget(const char* name) const {
         return qobject_cast<TNumberEdit*>(Control(*m_window, name));
     }
-    bool Settled() const;
+    bool Settled();
 
     int m_boxTurn = 0;
     ui::ModalBoxWatcher m_boxes;
@@ -430,6 +745,83 @@ private:
     WindowModel m_model;
     std::size_t m_boxesCompared = 0;
 };
+
+// On X the window manager hands the keyboard over. Until a key sent through the X server
+// arrives in the window, a request still on its way (the one after an error box) may take the
+// keyboard elsewhere again; where the keys arrive but Qt takes the window for inactive, the
+// next request starts afresh.
+bool Activate(QWidget* window) {
+    bool keyboardThere = false;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (xkeys::OnXServer()) {
+            xkeys::RequestActivation(*window, keyboardThere);
+        } else {
+            window->activateWindow();
+        }
+        const bool active = SoonTrue([window] {
+            return QApplication::activeWindow() == window && ui::Focused() &&
+                   ui::Focused()->window() == window;
+        });
+        keyboardThere = xkeys::OnXServer() && xkeys::KeyboardWindow() == window;
+        if (active && (!xkeys::OnXServer() || keyboardThere)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QWidget* Walk::ActiveWindow() const {
+    if (m_model.OrdersActive()) {
+        return OrdersWindow();
+    }
+    return m_window.get();
+}
+
+QString Walk::ExpectedFocus() {
+    OrdersWindowModel* orders = m_model.Orders();
+    return m_model.OrdersActive() && orders ? orders->Focus() : m_model.Focus();
+}
+
+bool Walk::ToMainWindow() {
+    if (!m_model.OrdersActive()) {
+        return true;
+    }
+    m_model.ActivateMain();
+    return Activate(m_window.get());
+}
+
+// Alt+V and BOrders click the button after a moment; the window then takes the keyboard.
+bool Walk::OpenOrders(const std::function<void()>& open) {
+    if (!ToMainWindow()) {
+        return false;
+    }
+    const bool first = OrdersWindow() == nullptr;
+    open();
+    m_model.OpenOrders();
+    const bool shown = SoonTrue([this] {
+        TFormOrders* orders = OrdersWindow();
+        return orders && QApplication::activeWindow() == orders && ui::Focused() &&
+               ui::Focused()->window() == orders;
+    });
+    // A person puts it beside the main window, where the period list, which the walk picks from
+    // by moving the pointer, opens clear of it.
+    if (shown && first) {
+        OrdersWindow()->move(m_window->frameGeometry().topRight() + QPoint(20, 0));
+    }
+    return shown && (!xkeys::OnXServer() || xkeys::KeyboardWindow() == OrdersWindow() ||
+                     Activate(OrdersWindow()));
+}
+
+bool Walk::ToOrdersWindow() {
+    if (!m_model.Orders()) {
+        return OpenOrders([this] { Press({kOrdersShortcut}); });
+    }
+    if (m_model.OrdersActive()) {
+        return true;
+    }
+    m_model.ActivateOrders();
+    return Activate(OrdersWindow());
+}
 
 // One key at a time: a person waits for a box that a key raised and closes it before the next.
 bool Walk::Press(const std::vector<Stroke>& strokes) {
@@ -450,24 +842,49 @@ bool Walk::PressOne(const Stroke& stroke) {
         ui::Press(stroke.key, stroke.modifiers, stroke.text);
         return true;
     }
+    return PressTogether({stroke});
+}
+
+bool Walk::PressTogether(const std::vector<Stroke>& strokes) {
+    if (!xkeys::OnXServer()) {
+        return Press(strokes);
+    }
+    if (strokes.empty()) {
+        return true;
+    }
     // Keys go to the window that has the X keyboard: after an error box, the window again.
-    if (!QTest::qWaitForWindowActive(m_window.get())) {
+    if (!SoonTrue([this] { return QApplication::activeWindow() == ActiveWindow(); })) {
         return false;
     }
+    QStringList keysyms;
+    for (const Stroke& stroke : strokes) {
+        keysyms << stroke.keysym;
+    }
     const std::size_t boxesBefore = m_boxes.Seen().size();
-    return xkeys::Press({stroke.keysym}, [&] { return m_boxes.Seen().size() != boxesBefore; });
+    return xkeys::Press(keysyms, [&] { return m_boxes.Seen().size() != boxesBefore; });
 }
 
 std::optional<QString> Walk::Perform(const Step& step) {
     // A person acts on the window as it was last painted: a field scrolls its text there.
     QCoreApplication::processEvents();
+    if (step.kind >= Kind::OrdersKey) {
+        return PerformInOrders(step);
+    }
+    if (!ToMainWindow()) {
+        return QStringLiteral("the main window did not take the keyboard");
+    }
     std::vector<Stroke> strokes;
     switch (step.kind) {
     case Kind::Type:
+        // Typing raises no box: the keys go together.
         for (const QChar character : step.text) {
             strokes.push_back(CharacterStroke(character));
             m_model.Type(character);
         }
+        if (!PressTogether(strokes)) {
+            return QStringLiteral("the keys did not arrive");
+        }
+        strokes.clear();
         break;
     case Kind::Keypad:
         strokes.push_back(KeypadStroke(step.text));
@@ -492,6 +909,12 @@ std::optional<QString> Walk::Perform(const Step& step) {
         break;
     case Kind::Click: {
         QWidget* control = Control(*m_window, step.target.toLatin1().constData());
+        if (step.target == "BOrders") {
+            if (!OpenOrders([control] { QTest::mouseClick(control, Qt::LeftButton); })) {
+                return QStringLiteral("BOrders opened no orders window");
+            }
+            break;
+        }
         // At the right end of a field, where its right-aligned text ends.
         const QPoint at = qobject_cast<QLineEdit*>(control)
                               ? QPoint(control->width() - 1, control->height() / 2)
@@ -512,12 +935,138 @@ std::optional<QString> Walk::Perform(const Step& step) {
         strokes = {kPeriodShortcut, kPeriodStrokes[step.number]};
         ApplyPeriodKey(m_model, step.number);
         break;
+    case Kind::Amount: {
+        // The click checked first, then the keys together: only Enter, the last, can raise a box.
+        if (auto difference = Perform({Kind::Click, {}, 0, step.target})) {
+            return QStringLiteral("the click: %1").arg(*difference);
+        }
+        strokes.push_back(KeyStroke(kSelectToStart));
+        ApplyKey(m_model, kSelectToStart);
+        if (step.number == 0) {
+            for (const QChar character : step.text) {
+                strokes.push_back(CharacterStroke(character));
+                m_model.Type(character);
+            }
+        } else {
+            QGuiApplication::clipboard()->setText(step.text);
+            m_model.SetClipboard(step.text);
+            strokes.push_back(kPasteStroke);
+            m_model.Paste();
+        }
+        strokes.push_back(KeyStroke(kEnter));
+        ApplyKey(m_model, kEnter);
+        if (!PressTogether(strokes)) {
+            return QStringLiteral("the keys did not arrive");
+        }
+        strokes.clear();
+        break;
+    }
+    case Kind::OpenOrders:
+        if (!OpenOrders([this] { Press({kOrdersShortcut}); })) {
+            return QStringLiteral("Alt+V opened no orders window");
+        }
+        break;
+    default:
+        break;
     }
     if (!strokes.empty() && !Press(strokes)) {
         return QStringLiteral("the keys did not arrive");
     }
     // Space opens the period list; Escape closes it again without a choice.
     CloseOpenList();
+    return Compare();
+}
+
+std::optional<QString> Walk::PerformInOrders(const Step& step) {
+    if (!ToOrdersWindow()) {
+        return QStringLiteral("the orders window did not take the keyboard");
+    }
+    OrdersWindowModel& model = *m_model.Orders();
+    TFormOrders& window = *OrdersWindow();
+    std::vector<Stroke> strokes;
+    switch (step.kind) {
+    case Kind::OrdersKey:
+        // Space on the table would start editing its cell: a person presses it on a box only.
+        if (step.number == kOrdersSpace && model.Focus() == "TableOrders") {
+            break;
+        }
+        strokes.push_back(kOrdersStrokes[step.number]);
+        switch (step.number) {
+        case kOrdersTab:
+            model.Tab();
+            break;
+        case kOrdersBacktab:
+            model.Backtab();
+            break;
+        case kOrdersEnter:
+            model.Enter();
+            break;
+        case kOrdersSpace:
+            model.Space();
+            break;
+        case kOrdersInsert:
+            model.Insert();
+            break;
+        default:
+            model.Delete();
+        }
+        break;
+    case Kind::OrdersCell: {
+        if (model.RowCount() == 0) {
+            break;
+        }
+        const int row = step.number % model.RowCount();
+        const int column = IndexOf(kColumnCaptions, step.target);
+        TOrdersTable& table = *window.TableOrders;
+        const QModelIndex cell = table.model()->index(row, column);
+        table.scrollTo(cell);
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(cell).center());
+        model.ClickCell(row, column);
+        // What is typed into a cell that cannot be edited would look for a row instead.
+        if (!model.Editable(row, column)) {
+            break;
+        }
+        std::vector<Stroke> typed;
+        if (step.text.isEmpty()) {
+            typed = {kEditKey, KeyStroke(kBackspace)};
+        }
+        for (const QChar character : step.text) {
+            typed.push_back(CharacterStroke(character));
+        }
+        // Only the last key can raise a box: the keys go together.
+        typed.push_back(kEndStrokes[step.extra]);
+        if (!PressTogether(typed)) {
+            return QStringLiteral("the keys did not arrive");
+        }
+        model.EditCurrentCell(step.text, step.text.isEmpty(),
+                              OrdersWindowModel::EndKey(step.extra));
+        break;
+    }
+    case Kind::OrdersPaste:
+        QGuiApplication::clipboard()->setText(step.text);
+        m_model.SetClipboard(step.text);
+        strokes = {kTableShortcut, kPasteLines};
+        model.FocusTable();
+        model.Paste(step.text);
+        break;
+    case Kind::OrdersTick: {
+        const auto box = OrdersWindowModel::Box(step.number);
+        if (step.extra != 0) {
+            strokes.push_back(kBoxStrokes[box]);
+            model.BoxMnemonic(box);
+        } else {
+            QTest::mouseClick(window.findChild<QWidget*>(OrdersWindowModel::BoxName(box)),
+                              Qt::LeftButton);
+            model.ClickBox(box);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (!strokes.empty() && !Press(strokes)) {
+        return QStringLiteral("the keys did not arrive");
+    }
     return Compare();
 }
 
@@ -614,14 +1163,14 @@ void Walk::PickPeriodWithMouse(int index) {
 // closes; a window system gives it back to the window below.
 void Walk::ActivateAfterPopup() {
     QCoreApplication::processEvents();
-    if (!m_window->isActiveWindow() || !ui::Focused()) {
-        m_window->activateWindow();
-        WaitUntil([this] { return m_window->isActiveWindow() && ui::Focused(); });
+    QWidget* window = ActiveWindow();
+    if (QApplication::activeWindow() != window || !ui::Focused()) {
+        Activate(window);
     }
 }
 
-bool Walk::Settled() const {
-    return !QApplication::activeModalWidget() && ui::FocusedName() == m_model.Focus();
+bool Walk::Settled() {
+    return !QApplication::activeModalWidget() && ui::FocusedName() == ExpectedFocus();
 }
 
 std::optional<QString> Walk::Compare() {
@@ -636,7 +1185,12 @@ std::optional<QString> Walk::Compare() {
                 << QStringLiteral("%1 is \"%2\", expected \"%3\"").arg(what, shown, expected);
         }
     };
-    differ("the focus", ui::FocusedName(), m_model.Focus());
+    if (m_model.OrdersActive()) {
+        const QWidget* focus = m_window->focusWidget();
+        differ("the main window's focus", focus ? focus->objectName() : QString(), m_model.Focus());
+    } else {
+        differ("the focus", ui::FocusedName(), m_model.Focus());
+    }
     for (const WindowModel::Field& expected : m_model.Fields()) {
         const TNumberEdit* field = FieldWidget(expected.name);
         const QString name = QLatin1String(expected.name);
@@ -663,6 +1217,8 @@ std::optional<QString> Walk::Compare() {
     differ("CBPersonInHome", TextOf(*m_window, "CBPersonInHome"), QString::fromUtf8(texts.persons));
     differ("the clipboard", QGuiApplication::clipboard()->text(), m_model.Clipboard());
 
+    CompareOrders(differences);
+
     QStringList shown;
     for (; m_boxesCompared < m_boxes.Seen().size(); ++m_boxesCompared) {
         const ui::SeenBox& box = m_boxes.Seen()[m_boxesCompared];
@@ -673,11 +1229,94 @@ std::optional<QString> Walk::Compare() {
                 << QStringLiteral("the box \"%1\" is captioned \"%2\"").arg(box.text, box.caption);
         }
     }
-    differ("the error boxes", shown.join(" | "), m_model.TakeBoxes().join(" | "));
+    QStringList expectedBoxes = m_model.TakeBoxes();
+    if (m_model.Orders()) {
+        expectedBoxes << m_model.Orders()->TakeBoxes();
+    }
+    differ("the error boxes", shown.join(" | "), expectedBoxes.join(" | "));
     if (differences.isEmpty()) {
         return std::nullopt;
     }
     return differences.join("; ");
+}
+
+// The orders window's rows with every computed cell, its current cell and focus, the split's
+// figures, its notes and the three boxes.
+void Walk::CompareOrders(QStringList& differences) {
+    OrdersWindowModel* expected = m_model.Orders();
+    TFormOrders* window = OrdersWindow();
+    if (!expected) {
+        if (window) {
+            differences << QStringLiteral("an orders window is open");
+        }
+        return;
+    }
+    if (!window || !window->isVisible()) {
+        differences << QStringLiteral("no orders window is shown");
+        return;
+    }
+    const auto differ = [&](const QString& what, const QString& shown, const QString& wanted) {
+        if (shown != wanted) {
+            differences
+                << QStringLiteral("orders: %1 is \"%2\", expected \"%3\"").arg(what, shown, wanted);
+        }
+    };
+    const auto checks = [&] {
+        for (int box = 0; box < OrdersWindowModel::BoxCount; ++box) {
+            const auto* check = window->findChild<QCheckBox*>(
+                OrdersWindowModel::BoxName(OrdersWindowModel::Box(box)));
+            if (check->isChecked() != expected->Checked(OrdersWindowModel::Box(box))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // A mnemonic clicks its box after a moment.
+    if (!checks()) {
+        WaitUntil(checks);
+    }
+    if (!m_model.OrdersActive()) {
+        const QWidget* focus = window->focusWidget();
+        differ("the focus", focus ? focus->objectName() : QString(), expected->Focus());
+    }
+    const QAbstractItemModel& rows = *window->TableOrders->model();
+    differ("the number of rows", QString::number(rows.rowCount()),
+           QString::number(expected->RowCount()));
+    for (int row = 0; row < std::min(rows.rowCount(), expected->RowCount()); ++row) {
+        for (int column = 0; column < OrdersWindowModel::Columns; ++column) {
+            differ(QStringLiteral("row %1, %2").arg(row + 1).arg(kColumnCaptions[column]),
+                   rows.index(row, column).data().toString(), expected->Text(row, column));
+        }
+    }
+    const QModelIndex current = window->TableOrders->currentIndex();
+    differ("the current cell",
+           current.isValid() ? QStringLiteral("%1, %2").arg(current.row() + 1).arg(current.column())
+                             : QString(),
+           expected->CurrentRow() >= 0 ? QStringLiteral("%1, %2")
+                                             .arg(expected->CurrentRow() + 1)
+                                             .arg(expected->CurrentColumn())
+                                       : QString());
+    differ("ESplitDeducted", window->ESplitDeducted->text(), expected->DeductedText());
+    differ("ESplitEmployerFee", window->ESplitEmployerFee->text(), expected->EmployerFeeText());
+    differ("ESplitAdministrator", window->ESplitAdministrator->text(),
+           expected->AdministratorText());
+    differ("ESplitDebtorKeeps", window->ESplitDebtorKeeps->text(), expected->DebtorKeepsText());
+    differ("the rules", window->LabelRules->text(), expected->RulesText());
+    differ("LabelPass", window->LabelPass->text(), expected->PassText());
+    differ("the maintenance note",
+           window->LabelMaintenanceNote->isVisibleTo(window) ? "shown" : "hidden",
+           expected->MaintenanceNoteShown() ? "shown" : "hidden");
+    for (int box = 0; box < OrdersWindowModel::BoxCount; ++box) {
+        const auto which = OrdersWindowModel::Box(box);
+        const auto* check = window->findChild<QCheckBox*>(OrdersWindowModel::BoxName(which));
+        const auto state = [](bool checked, bool enabled) {
+            return QStringLiteral("%1, %2").arg(checked ? "on" : "off",
+                                                enabled ? "enabled" : "disabled");
+        };
+        differ(OrdersWindowModel::BoxName(which), state(check->isChecked(), check->isEnabled()),
+               state(expected->Checked(which), expected->Enabled(which)));
+    }
+    return;
 }
 
 struct Failure {
@@ -760,8 +1399,9 @@ void RandomWalkTest::randomWalkMatchesTheModel() {
     QRandomGenerator random(static_cast<quint32>(seed));
     const QStringList clickable = WindowModel::Clickable();
     std::vector<Step> steps;
+    bool inOrders = false;
     for (int index = 0; index < count; ++index) {
-        steps.push_back(RandomStep(random, clickable));
+        steps.push_back(RandomStep(random, clickable, inOrders));
     }
     QElapsedTimer clock;
     clock.start();
@@ -802,6 +1442,13 @@ void RandomWalkTest::foundCases_data() {
                        "click ENCT",
                        "click ENetEarnings",
                        "copy \"5\" elsewhere, Shift+Insert"};
+    // Escape dropped the edited text, yet leaving the editor still reported a text that was no
+    // date or number.
+    QTest::newRow("escape drops a bad text without a box")
+        << QStringList{"orders: copy \"Banka\\tnepřednostní\\t10. 1. 2025\\t100 000\" "
+                       "elsewhere, Alt+E, Ctrl+V",
+                       "orders: row 1, Doručeno: type \"leden\", Escape",
+                       "orders: row 1, Dluží: F2, Backspace, Escape"};
     // A sequence the walk printed, to replay it: SEKVORA_WALK_CASE, one step a line.
     if (qEnvironmentVariableIsSet("SEKVORA_WALK_CASE")) {
         QTest::newRow("from the environment")

@@ -102,7 +102,7 @@ std::vector<WindowModel::Field> WindowModel::InitialFields() {
             {"ECountPerson", Role::CountInput, -1, 2, 0, true}};
 }
 
-WindowModel::WindowModel() : m_fields(InitialFields()) {
+WindowModel::WindowModel(QDate today) : m_fields(InitialFields()), m_today(today) {
     const auto periods = LawPeriods();
     m_periodIndex = static_cast<int>(periods.size() - 1) -
                     static_cast<int>(&DescribedPeriod() - periods.data());
@@ -302,6 +302,17 @@ void WindowModel::Pass() {
             SetValue(field, results[static_cast<std::size_t>(field.result)]);
         }
     }
+    if (m_orders) {
+        m_orders->FollowPass(results, Named(QStringLiteral("ENetEarnings"))->value, period);
+    }
+}
+
+void WindowModel::OpenOrders() {
+    if (!m_orders) {
+        m_orders.emplace(m_today);
+        Pass();
+    }
+    m_ordersActive = true;
 }
 
 void WindowModel::Type(QChar character) {

@@ -7,10 +7,12 @@
 
 #include "Amount.h"
 #include "LawPeriods.h"
+#include "OrdersWindowModel.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class WindowModel {
@@ -39,8 +41,9 @@ public:
         QString Selected() const;
     };
 
-    // The window as it opens: the first pass from creation, the focus in the spouse box.
-    WindowModel();
+    // The window as it opens on a day in 2008: the first pass from creation, the focus in the
+    // spouse box. New orders are delivered `today`.
+    explicit WindowModel(QDate today);
 
     // Keys, all to the control that has the focus.
     void Type(QChar character);
@@ -91,6 +94,14 @@ public:
     QString PeriodText() const;
     HousingCaseTexts CaseTexts() const;
     QString Clipboard() const { return m_clipboard; }
+
+    // The orders window: opened by Alt+V or BOrders (made on the first, with a pass that it
+    // follows, as every pass after it), and which of the two windows has the keyboard.
+    void OpenOrders();
+    void ActivateMain() { m_ordersActive = false; }
+    void ActivateOrders() { m_ordersActive = m_orders.has_value(); }
+    bool OrdersActive() const { return m_ordersActive; }
+    OrdersWindowModel* Orders() { return m_orders ? &*m_orders : nullptr; }
     // The texts of the error boxes since the last call.
     QStringList TakeBoxes();
 
@@ -126,4 +137,7 @@ private:
     int m_periodIndex;
     QString m_clipboard;
     QStringList m_boxes;
+    QDate m_today;
+    std::optional<OrdersWindowModel> m_orders;
+    bool m_ordersActive = false;
 };

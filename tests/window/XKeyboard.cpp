@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
+#include <QWidget>
 
 #include <array>
 
@@ -23,11 +25,15 @@ public:
     }
     QString Keysym() const { return QString::fromLatin1(kMarkers[m_turn].keysym); }
     bool Seen() const { return m_last == kMarkers[m_turn].key; }
+    QWidget* Window() const { return m_window; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyRelease) {
             m_last = static_cast<Qt::Key>(static_cast<QKeyEvent*>(event)->key());
+            if (auto* widget = qobject_cast<QWidget*>(watched)) {
+                m_window = widget->window();
+            }
         }
         return QObject::eventFilter(watched, event);
     }
@@ -41,7 +47,13 @@ private:
         {{Qt::Key_F10, "F10"}, {Qt::Key_F11, "F11"}, {Qt::Key_F12, "F12"}}};
     std::size_t m_turn = 0;
     Qt::Key m_last = Qt::Key_unknown;
+    QPointer<QWidget> m_window;
 };
+
+MarkerKeyWatcher& Watcher() {
+    static MarkerKeyWatcher* const watcher = new MarkerKeyWatcher;
+    return *watcher;
+}
 } // namespace
 
 bool OnXServer() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
@@ -58,8 +70,7 @@ std::optional<QString> Run(const QString& program, const QStringList& arguments)
 }
 
 bool Press(const QStringList& keys, const std::function<bool()>& interrupted) {
-    static MarkerKeyWatcher* const watcher = new MarkerKeyWatcher;
-    MarkerKeyWatcher& marker = *watcher;
+    MarkerKeyWatcher& marker = Watcher();
     marker.Next();
     const QStringList arguments =
         QStringList{QStringLiteral("key")} + keys + QStringList{marker.Keysym()};
@@ -72,6 +83,21 @@ bool Press(const QStringList& keys, const std::function<bool()>& interrupted) {
         qWarning("the keys %s did not arrive", qPrintable(keys.join(' ')));
     }
     return arrived;
+}
+
+QWidget* KeyboardWindow() { return Press({}) ? Watcher().Window() : nullptr; }
+
+void RequestActivation(const QWidget& window, bool afresh) {
+    const QString xdotool = QStringLiteral("xdotool");
+    if (afresh) {
+        static const std::optional<QString> root =
+            Run(xdotool, {QStringLiteral("search"), QStringLiteral("--maxdepth"),
+                          QStringLiteral("0"), QStringLiteral("--name"), QString()});
+        if (root) {
+            Run(xdotool, {QStringLiteral("windowfocus"), root->trimmed()});
+        }
+    }
+    Run(xdotool, {QStringLiteral("windowactivate"), QString::number(window.winId())});
 }
 
 } // namespace xkeys

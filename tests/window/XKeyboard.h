@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -19,5 +20,16 @@ std::optional<QString> Run(const QString& program, const QStringList& arguments)
 // until Qt has handled them all, or until `interrupted` says that a modal box has taken the
 // keyboard (keys for a blocked window never reach it).
 bool Press(const QStringList& keys, const std::function<bool()>& interrupted = {});
+
+// The window that the X server sends the keys to, as a marker key finds it; none when the
+// marker did not arrive.
+QWidget* KeyboardWindow();
+
+// Asks the window manager to give `window` the keyboard, as a pager does: it refuses a
+// program's own request older than the last input it saw. Qt may take a window for inactive
+// while the X server still sends it the keys (a focus change lost while a popup held the
+// keyboard); asking again changes nothing there, so `afresh` first gives the keyboard to the
+// desktop, and the window takes it back with a focus change Qt sees.
+void RequestActivation(const QWidget& window, bool afresh = false);
 
 } // namespace xkeys
