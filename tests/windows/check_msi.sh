@@ -81,7 +81,7 @@ while IFS= read -r file; do
   cmp -s "$stage/$file" "$work/zip/Sekvora/$file" || fail "$file differs in the zip"
 done <"$work/staged"
 # What the program needs at run time is there.
-for file in sekvora.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
+for file in sekvora.exe sekvora_printing.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
   platforms/qwindows.dll styles/qwindowsvistastyle.dll translations/qtbase_cs.qm qt.conf \
   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
   grep -qxF "$file" "$work/staged" || fail "the folder has no $file"
