@@ -8,7 +8,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
@@ -417,18 +416,10 @@ void OrdersWindowTest::printsOneA4Page() {
     TypeNetWage(*m_main, "32000");
     Activate(*m_orders);
     TypeFourOrdinaryOrders();
-    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("orders-page.pdf"));
-    QFile::remove(pdf);
-    PrintPreviewIntoPdf(pdf);
-    ui::Press(Qt::Key_T, Qt::AltModifier);
-    QTRY_VERIFY(QFile::exists(pdf));
-    QTRY_VERIFY(!QApplication::activeModalWidget());
-    const QString info = PopplerOutput(QStringLiteral("pdfinfo"), {pdf});
-    if (info.isNull()) {
-        QSKIP("pdfinfo cannot be started here; the page is checked on the machine's own build");
-    }
-    QVERIFY2(IsOneA4Page(info), qPrintable(info));
-    const QString page = PopplerOutput(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+    const PrintedPage printed = PrintThroughPreview(QStringLiteral("orders-page"),
+                                                    [] { ui::Press(Qt::Key_T, Qt::AltModifier); });
+    VERIFY_PRINTED_ON_ONE_A4_PAGE(printed);
+    const QString& page = printed.text;
     for (const QString& line :
          {QStringLiteral("Rozdělení srážky mezi věřitele"), QStringLiteral("výplata v roce 2026"),
           QStringLiteral("Sraženo celkem"), QStringLiteral("11932,00"),
@@ -468,18 +459,10 @@ void OrdersWindowTest::printsALongListOnOneA4Page() {
     QTest::keySequence(ui::Focused(), QKeySequence::Paste);
     QCOMPARE(m_orders->Orders().rowCount(), count);
     const QString name = QStringLiteral("orders-%1-page").arg(count);
-    const QString pdf = QDir::current().absoluteFilePath(name + QStringLiteral(".pdf"));
-    QFile::remove(pdf);
-    PrintPreviewIntoPdf(pdf);
-    ui::Press(Qt::Key_P, Qt::ControlModifier);
-    QTRY_VERIFY(QFile::exists(pdf));
-    QTRY_VERIFY(!QApplication::activeModalWidget());
-    const QString info = PopplerOutput(QStringLiteral("pdfinfo"), {pdf});
-    if (info.isNull()) {
-        QSKIP("pdfinfo cannot be started here; the page is checked on the machine's own build");
-    }
-    QVERIFY2(IsOneA4Page(info), qPrintable(info));
-    const QString page = PopplerOutput(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+    const PrintedPage printed =
+        PrintThroughPreview(name, [] { ui::Press(Qt::Key_P, Qt::ControlModifier); });
+    VERIFY_PRINTED_ON_ONE_A4_PAGE(printed);
+    const QString& page = printed.text;
     for (int row = 0; row < count; ++row) {
         QStringList cells;
         for (int column = 0; column < TOrdersModel::Columns; ++column) {
@@ -497,7 +480,8 @@ void OrdersWindowTest::printsALongListOnOneA4Page() {
                                 QStringLiteral("Sekvora 1.0.0.0")}) {
         QVERIFY2(page.contains(text), qPrintable(text));
     }
-    QProcess::execute(QStringLiteral("pdftoppm"), {"-png", "-r", "150", "-singlefile", pdf, name});
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {"-png", "-r", "150", "-singlefile", printed.pdf, name});
 }
 
 void OrdersWindowTest::cellsAreReadWithTheirColumnsCaption() {

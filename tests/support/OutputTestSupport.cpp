@@ -1,11 +1,14 @@
 #include "OutputTestSupport.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextTable>
 #include <QTimer>
@@ -34,6 +37,9 @@ void WhenPreviewShown(std::function<void(QPrintPreviewDialog&)> act) {
     poll->start();
 }
 
+namespace {
+// Once the print preview shows, prints it into the PDF file `pdf` through its own printer, and
+// closes it.
 void PrintPreviewIntoPdf(const QString& pdf) {
     WhenPreviewShown([pdf](QPrintPreviewDialog& preview) {
         preview.printer()->setOutputFormat(QPrinter::PdfFormat);
@@ -43,11 +49,7 @@ void PrintPreviewIntoPdf(const QString& pdf) {
     });
 }
 
-bool IsOneA4Page(const QString& pdfInfo) {
-    return pdfInfo.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))) &&
-           pdfInfo.contains(QStringLiteral("(A4)"));
-}
-
+// What one of poppler's tools (pdfinfo, pdftotext) writes; null where it cannot be started.
 QString PopplerOutput(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);
@@ -56,4 +58,27 @@ QString PopplerOutput(const QString& tool, const QStringList& arguments) {
     }
     process.waitForFinished();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+} // namespace
+
+PrintedPage PrintThroughPreview(const QString& name, const std::function<void()>& ask) {
+    PrintedPage page;
+    page.pdf = QDir::current().absoluteFilePath(name + QStringLiteral(".pdf"));
+    QFile::remove(page.pdf);
+    PrintPreviewIntoPdf(page.pdf);
+    ask();
+    page.printed = QTest::qWaitFor(
+        [&] { return QFile::exists(page.pdf) && !QApplication::activeModalWidget(); });
+    if (page.printed) {
+        page.info = PopplerOutput(QStringLiteral("pdfinfo"), {page.pdf});
+        if (!page.info.isNull()) {
+            page.text = PopplerOutput(QStringLiteral("pdftotext"), {"-layout", page.pdf, "-"});
+        }
+    }
+    return page;
+}
+
+bool IsOneA4Page(const QString& pdfInfo) {
+    return pdfInfo.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))) &&
+           pdfInfo.contains(QStringLiteral("(A4)"));
 }

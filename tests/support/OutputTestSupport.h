@@ -20,13 +20,31 @@ void UseThisBuildsPrintingModule();
 // Runs `act` on the print preview once it is shown, whenever that is.
 void WhenPreviewShown(std::function<void(QPrintPreviewDialog&)> act);
 
-// Once the print preview shows, prints it into the PDF file `pdf` through its own printer, and
-// closes it.
-void PrintPreviewIntoPdf(const QString& pdf);
-
 // Whether pdfinfo's account of a file is that of one A4 page.
 bool IsOneA4Page(const QString& pdfInfo);
 
-// What one of poppler's tools (pdfinfo, pdftotext) writes; null where it cannot be started, as
-// from a program under qemu's user mode.
-QString PopplerOutput(const QString& tool, const QStringList& arguments);
+// A page printed through the print preview into a PDF file in the current folder.
+struct PrintedPage {
+    QString pdf;
+    // The file was written and the preview has closed.
+    bool printed = false;
+    // pdfinfo's account of the file and its text as `pdftotext -layout` lays it out; null where
+    // poppler's tools cannot be started, as from a program under qemu's user mode or wine.
+    QString info;
+    QString text;
+};
+
+// Prints into `name`.pdf the preview that `ask` opens, the way the preview's print button does.
+PrintedPage PrintThroughPreview(const QString& name, const std::function<void()>& ask);
+
+// In a test function: the page was printed on one A4 page. Skips the rest of the test where
+// poppler cannot tell; the page is checked on the machine's own build then.
+#define VERIFY_PRINTED_ON_ONE_A4_PAGE(page)                                                        \
+    do {                                                                                           \
+        QVERIFY((page).printed);                                                                   \
+        if ((page).info.isNull()) {                                                                \
+            QSKIP("pdfinfo cannot be started here; the page is checked on the machine's own "      \
+                  "build");                                                                        \
+        }                                                                                          \
+        QVERIFY2(IsOneA4Page((page).info), qPrintable((page).info));                               \
+    } while (false)

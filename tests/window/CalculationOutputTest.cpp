@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDir>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QProcess>
@@ -279,19 +278,10 @@ void CalculationOutputTest::previewOpensAndClosesWithTheFocusKept() {
 void CalculationOutputTest::printsOneA4PageWithEveryFigure() {
     UseThisBuildsPrintingModule();
     TypeOrdinaryClaimsCase();
-    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("calculation-page.pdf"));
-    QFile::remove(pdf);
-    PrintPreviewIntoPdf(pdf);
-    ui::Click(Control(*m_window, "BPrint"));
-    QTRY_VERIFY(QFile::exists(pdf));
-
-    const QString info = PopplerOutput(QStringLiteral("pdfinfo"), {pdf});
-    if (info.isNull()) {
-        // Neither qemu's user mode nor wine finds the machine's own programs by their name.
-        QSKIP("pdfinfo cannot be started here; the page is checked on the machine's own build");
-    }
-    QVERIFY2(IsOneA4Page(info), qPrintable(info));
-    const QString page = PopplerOutput(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+    const PrintedPage printed = PrintThroughPreview(
+        QStringLiteral("calculation-page"), [this] { ui::Click(Control(*m_window, "BPrint")); });
+    VERIFY_PRINTED_ON_ONE_A4_PAGE(printed);
+    const QString& page = printed.text;
     for (const QString& line :
          {QStringLiteral("Výpočet srážek ze mzdy"), QStringLiteral("výplata v roce 2026"),
           QStringLiteral("NV 548/2025 Sb."), QStringLiteral("17. 12. 2026"),
@@ -306,7 +296,7 @@ void CalculationOutputTest::printsOneA4PageWithEveryFigure() {
     }
     QVERIFY(page.contains(QStringLiteral("Místo nákladů na bydlení normativní nájemné")));
     QProcess::execute(QStringLiteral("pdftoppm"),
-                      {"-png", "-r", "100", "-singlefile", pdf, "calculation-page"});
+                      {"-png", "-r", "100", "-singlefile", printed.pdf, "calculation-page"});
 }
 
 QTEST_MAIN(CalculationOutputTest)
