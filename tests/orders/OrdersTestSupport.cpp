@@ -44,6 +44,15 @@ void FocusTable(TFormOrders& orders) {
     }
 }
 
+void ClickCell(TFormOrders& orders, int row, int column) {
+    QTableView* table = orders.TableOrders;
+    const QRect cell = table->visualRect(table->model()->index(row, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    if (ui::Focused() != table || table->currentIndex() != table->model()->index(row, column)) {
+        qFatal("the click did not pick the cell");
+    }
+}
+
 void TypeOrder(TFormOrders& orders, const TypedOrder& order) {
     FocusTable(orders);
     ui::Press(Qt::Key_Insert);

@@ -30,5 +30,8 @@ struct TypedOrder {
 void TypeOrder(TFormOrders& orders, const TypedOrder& order);
 // Brings the keyboard to the table, by its caption's mnemonic Alt+E.
 void FocusTable(TFormOrders& orders);
+
+// Picks a cell of the table with the mouse, as a person does; a single click edits nothing.
+void ClickCell(TFormOrders& orders, int row, int column);
 // The texts of a column, top to bottom.
 QStringList Column(const TFormOrders& orders, int column);

@@ -88,6 +88,7 @@ private Q_SLOTS:
 
 private:
     void TypeFourOrdinaryOrders();
+    void RetypeCellOfFirstOrder(int column, const QString& typed);
     std::unique_ptr<TFormMain> m_main;
     TFormOrders* m_orders = nullptr;
 };
@@ -206,20 +207,24 @@ void OrdersWindowTest::textThatIsNoNumberOrDateKeepsTheCell_data() {
                                         << "10. 1. 2025";
 }
 
+// The first of a clerk's orders, one of whose cells is picked with the mouse and typed anew:
+// F2 edits the cell's text, all of it selected.
+void OrdersWindowTest::RetypeCellOfFirstOrder(int column, const QString& typed) {
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    TypeOrder(*m_orders, kFourOrdinaryOrders[0]);
+    ClickCell(*m_orders, 0, column);
+    ui::Press(Qt::Key_F2);
+    ui::Press(Qt::Key_Backspace);
+    ui::Type(typed);
+}
+
 // As in the number fields: the same message, and the cell keeps its last good value; the
 // current cell stays where the text was typed.
 void OrdersWindowTest::textThatIsNoNumberOrDateKeepsTheCell() {
     QFETCH(int, column);
     QFETCH(QString, typed);
-    TypeNetWage(*m_main, "32000");
-    Activate(*m_orders);
-    TypeOrder(*m_orders, kFourOrdinaryOrders[0]);
-    FocusTable(*m_orders);
-    m_orders->TableOrders->setCurrentIndex(m_orders->Orders().index(0, column));
-    // F2 edits the cell's text, all of it selected.
-    ui::Press(Qt::Key_F2);
-    ui::Press(Qt::Key_Backspace);
-    ui::Type(typed);
+    RetypeCellOfFirstOrder(column, typed);
     ui::ModalBoxWatcher boxes;
     ui::PressTab();
     QTRY_COMPARE(boxes.Seen().size(), std::size_t(1));
@@ -254,14 +259,7 @@ void OrdersWindowTest::escapeDropsTheTextWithoutAWord_data() {
 void OrdersWindowTest::escapeDropsTheTextWithoutAWord() {
     QFETCH(int, column);
     QFETCH(QString, typed);
-    TypeNetWage(*m_main, "32000");
-    Activate(*m_orders);
-    TypeOrder(*m_orders, kFourOrdinaryOrders[0]);
-    FocusTable(*m_orders);
-    m_orders->TableOrders->setCurrentIndex(m_orders->Orders().index(0, column));
-    ui::Press(Qt::Key_F2);
-    ui::Press(Qt::Key_Backspace);
-    ui::Type(typed);
+    RetypeCellOfFirstOrder(column, typed);
     ui::ModalBoxWatcher boxes;
     ui::Press(Qt::Key_Escape);
     QTRY_COMPARE(ui::Focused(), m_orders->TableOrders);
@@ -502,8 +500,7 @@ void OrdersWindowTest::cellsAreReadWithTheirColumnsCaption() {
         QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
     }
     // The editor is named after its column and row.
-    FocusTable(*m_orders);
-    m_orders->TableOrders->setCurrentIndex(m_orders->Orders().index(0, Col::Owed));
+    ClickCell(*m_orders, 0, Col::Owed);
     ui::Press(Qt::Key_F2);
     QCOMPARE(ui::Focused()->accessibleName(), QStringLiteral("Dluží, řádek 1"));
     ui::Press(Qt::Key_Escape);
