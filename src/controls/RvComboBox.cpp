@@ -1,8 +1,22 @@
 #include "RvComboBox.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 
 TRvComboBox::TRvComboBox(QWidget* parent) : TEnterMovesOn(parent) {}
+
+// Made editable, a box needs its line edit at once. QComboBox::setEditable also makes the
+// drop-down view, which is first needed when the list opens; made then, in an editable box,
+// the view is set up as setEditable would leave it.
+void TRvComboBox::setEditable(bool editable) {
+    if (!editable || isEditable()) {
+        QComboBox::setEditable(editable);
+        return;
+    }
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    setLineEdit(edit);
+}
 
 void TRvComboBox::showPopup() {
     // With the list open, keys go to the list's view, not to the box. Qt makes the view when

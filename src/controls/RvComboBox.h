@@ -10,6 +10,8 @@ class TRvComboBox : public TEnterMovesOn<QComboBox> {
 
 public:
     explicit TRvComboBox(QWidget* parent = nullptr);
+    // Hides QComboBox's own, which the window's description calls.
+    void setEditable(bool editable);
     void showPopup() override;
 
 protected:

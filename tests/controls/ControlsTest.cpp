@@ -123,6 +123,7 @@ private Q_SLOTS:
     void checkBoxEnterMovesOnAndKeepsState();
     void comboBoxEnterMovesOnEvenWithListOpen();
     void comboBoxArrowsPickTheItems();
+    void editableComboBoxIsQtsEditableBox();
     void controlsOnNoWindowSwallowEnter();
 
 private:
@@ -498,6 +499,71 @@ void ControlsTest::comboBoxArrowsPickTheItems() {
     ui::Press(Qt::Key_Up);
     QCOMPARE(m_window->combo->currentIndex(), 0);
     QCOMPARE(ui::Focused(), m_window->combo);
+}
+
+// Made editable, the box is what Qt's own editable combo box is: drawn alike, completing what
+// is typed from its items, and opening the same list.
+void ControlsTest::editableComboBoxIsQtsEditableBox() {
+    QWidget window;
+    TRvComboBox ours(&window);
+    QComboBox qts(&window);
+    const QStringList towns = {QStringLiteral("Praha"), QStringLiteral("Brno"),
+                               QStringLiteral("Ostrava")};
+    for (QComboBox* box : {static_cast<QComboBox*>(&ours), &qts}) {
+        box->addItems(towns);
+        box->resize(155, 21);
+        // Neither takes the focus when the window opens, so that both are drawn alike.
+        box->setFocusPolicy(Qt::ClickFocus);
+    }
+    ours.setEditable(true);
+    qts.setEditable(true);
+    // Away from the pointer, which would light up the one it is over.
+    ours.move(0, 40);
+    qts.move(0, 70);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(ours.grab().toImage(), qts.grab().toImage());
+
+    struct Opened {
+        QString completed;
+        QString view;
+        QString delegate;
+        Qt::ScrollBarPolicy scrollBars;
+        bool mouseTracking;
+        QSize list;
+        QImage picture;
+    };
+    const auto typeAndOpen = [](QComboBox& box) {
+        box.setFocus();
+        ui::Press(Qt::Key_A, Qt::ControlModifier);
+        ui::Type(QStringLiteral("br"));
+        Opened opened{box.currentText(), {}, {}, {}, {}, {}, {}};
+        ui::Press(Qt::Key_Down, Qt::AltModifier);
+        QWidget* popup = nullptr;
+        if (QTest::qWaitFor([&] { return (popup = QApplication::activePopupWidget()); })) {
+            QAbstractItemView* view = box.view();
+            opened.view = QString::fromLatin1(view->metaObject()->className());
+            opened.delegate = QString::fromLatin1(view->itemDelegate()->metaObject()->className());
+            opened.scrollBars = view->verticalScrollBarPolicy();
+            opened.mouseTracking = view->hasMouseTracking();
+            opened.list = popup->size();
+            opened.picture = popup->grab().toImage();
+            ui::Press(Qt::Key_Escape);
+        }
+        return opened;
+    };
+    const Opened mine = typeAndOpen(ours);
+    const Opened theirs = typeAndOpen(qts);
+    QCOMPARE(mine.completed, QStringLiteral("brno"));
+    QCOMPARE(mine.completed, theirs.completed);
+    QVERIFY(!mine.view.isEmpty());
+    QCOMPARE(mine.view, theirs.view);
+    QCOMPARE(mine.delegate, theirs.delegate);
+    QCOMPARE(mine.scrollBars, theirs.scrollBars);
+    QCOMPARE(mine.mouseTracking, theirs.mouseTracking);
+    QCOMPARE(mine.list, theirs.list);
+    QCOMPARE(mine.picture, theirs.picture);
 }
 
 void ControlsTest::controlsOnNoWindowSwallowEnter() {
