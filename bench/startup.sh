@@ -26,5 +26,11 @@ for program in "${programs[@]}"; do
   awk -v p="$program" -v us="${us[$program]}" -v kb="$(sort -n "$samples/$program.kb" | tail -n 1)" \
     'BEGIN { printf "  %-17s first frame after %6.1f ms  peak %6d KiB\n", p, us / 1000, kb }'
 done
-awk -v s="${us[startup_sekvora]}" -v c="${us[startup_controls]}" -v b="${us[startup_bare]}" \
-  'BEGIN { printf "  ratio sekvora / same controls: %.3f, sekvora / bare window: %.2f\n", s / c, s / b }'
+# Each round launches the three in turn: the ratio of one round's launches is free of the
+# machine's drift from round to round, so the ratio shown is the median of the rounds' ratios.
+round_ratios() { paste "$samples/$1.us" "$samples/$2.us" | awk '{ print $1 / $2 }' >"$samples/$1-$2.ratio"; }
+round_ratios startup_sekvora startup_controls
+round_ratios startup_sekvora startup_bare
+awk -v c="$(median "$samples/startup_sekvora-startup_controls.ratio")" \
+  -v b="$(median "$samples/startup_sekvora-startup_bare.ratio")" \
+  'BEGIN { printf "  ratio sekvora / same controls: %.3f, sekvora / bare window: %.2f (medians of the rounds)\n", c, b }'

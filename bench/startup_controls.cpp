@@ -13,13 +13,14 @@
 #include <QWidget>
 
 namespace {
-// The program's controls: labels, panels, group boxes, numeric fields, lists, check boxes and
-// push buttons.
+// The program's controls: labels, panels, group boxes, numeric fields, lists (three of them
+// editable), check boxes and push buttons.
 constexpr int kLabels = 35;
 constexpr int kPanels = 2;
 constexpr int kGroups = 4;
 constexpr int kFields = 25;
 constexpr int kLists = 4;
+constexpr int kEditableLists = 3;
 constexpr int kChecks = 2;
 constexpr int kButtons = 3;
 
@@ -64,8 +65,9 @@ int main(int argc, char* argv[]) {
         field.setAlignment(Qt::AlignRight);
         field.setText(QStringLiteral("0,00"));
     });
-    Place<QComboBox>(groups, kLists, placed, [](QComboBox& list, int) {
+    Place<QComboBox>(groups, kLists, placed, [](QComboBox& list, int i) {
         list.addItems({QStringLiteral("první"), QStringLiteral("druhá"), QStringLiteral("třetí")});
+        list.setEditable(i < kEditableLists);
     });
     Place<QCheckBox>(groups, kChecks, placed, [](QCheckBox& box, int i) {
         box.setText(QStringLiteral("Volba %1:").arg(i));
