@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Seeded random walks through the whole window and the orders window it opens, as a person's
@@ -740,6 +741,7 @@ private:
     bool Settled();
 
     int m_boxTurn = 0;
+    bool m_popupClosed = false;
     ui::ModalBoxWatcher m_boxes;
     std::unique_ptr<TFormMain> m_window;
     WindowModel m_model;
@@ -751,7 +753,7 @@ private:
 // keyboard elsewhere again; where the keys arrive but Qt takes the window for inactive, the
 // next request starts afresh.
 bool Activate(QWidget* window) {
-    bool keyboardThere = false;
+    bool keyboardThere = xkeys::OnXServer() && xkeys::KeyboardWindow() == window;
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (xkeys::OnXServer()) {
             xkeys::RequestActivation(*window, keyboardThere);
@@ -1162,6 +1164,7 @@ void Walk::PickPeriodWithMouse(int index) {
 // The offscreen platform hands the activation to no window when a popup (a menu, the list)
 // closes; a window system gives it back to the window below.
 void Walk::ActivateAfterPopup() {
+    m_popupClosed = true;
     QCoreApplication::processEvents();
     QWidget* window = ActiveWindow();
     if (QApplication::activeWindow() != window || !ui::Focused()) {
@@ -1176,8 +1179,15 @@ bool Walk::Settled() {
 std::optional<QString> Walk::Compare() {
     // The window gets the keyboard back from a closed box through the window system.
     if (!Settled()) {
+        // On X Qt may take no window for active once a popup has closed, later than the check
+        // there.
+        if (std::exchange(m_popupClosed, false) && xkeys::OnXServer() &&
+            QApplication::activeWindow() != ActiveWindow()) {
+            Activate(ActiveWindow());
+        }
         WaitUntil([this] { return Settled(); });
     }
+    m_popupClosed = false;
     QStringList differences;
     const auto differ = [&](const QString& what, const QString& shown, const QString& expected) {
         if (shown != expected) {

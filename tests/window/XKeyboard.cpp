@@ -94,7 +94,14 @@ void RequestActivation(const QWidget& window, bool afresh) {
             Run(xdotool, {QStringLiteral("search"), QStringLiteral("--maxdepth"),
                           QStringLiteral("0"), QStringLiteral("--name"), QString()});
         if (root) {
+            // The keyboard may follow the pointer, whose focus changes Qt does not take; given
+            // first to the window itself, it leaves it for the desktop with one Qt does take.
+            Run(xdotool, {QStringLiteral("windowfocus"), QString::number(window.winId())});
             Run(xdotool, {QStringLiteral("windowfocus"), root->trimmed()});
+            // Qt takes no window for active only a while after the keyboard has left: given back
+            // sooner, the window is where Qt had it, and nothing changes.
+            static_cast<void>(QTest::qWaitFor(
+                [] { return QGuiApplication::focusWindow() == nullptr; }, 1000));
         }
     }
     Run(xdotool, {QStringLiteral("windowactivate"), QString::number(window.winId())});

@@ -29,7 +29,7 @@ QWidget* KeyboardWindow();
 // program's own request older than the last input it saw. Qt may take a window for inactive
 // while the X server still sends it the keys (a focus change lost while a popup held the
 // keyboard); asking again changes nothing there, so `afresh` first gives the keyboard to the
-// desktop, and the window takes it back with a focus change Qt sees.
+// desktop until Qt has seen it go, and the window takes it back with a focus change Qt sees.
 void RequestActivation(const QWidget& window, bool afresh = false);
 
 } // namespace xkeys
