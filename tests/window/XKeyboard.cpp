@@ -100,8 +100,8 @@ void RequestActivation(const QWidget& window, bool afresh) {
             Run(xdotool, {QStringLiteral("windowfocus"), root->trimmed()});
             // Qt takes no window for active only a while after the keyboard has left: given back
             // sooner, the window is where Qt had it, and nothing changes.
-            static_cast<void>(QTest::qWaitFor(
-                [] { return QGuiApplication::focusWindow() == nullptr; }, 1000));
+            static_cast<void>(
+                QTest::qWaitFor([] { return QGuiApplication::focusWindow() == nullptr; }, 1000));
         }
     }
     Run(xdotool, {QStringLiteral("windowactivate"), QString::number(window.winId())});
