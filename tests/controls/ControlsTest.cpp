@@ -535,7 +535,7 @@ void ControlsTest::editableComboBoxIsQtsEditableBox() {
         QImage picture;
     };
     const auto typeAndOpen = [](QComboBox& box) {
-        box.setFocus();
+        ui::Click(box.lineEdit());
         ui::Press(Qt::Key_A, Qt::ControlModifier);
         ui::Type(QStringLiteral("br"));
         Opened opened{box.currentText(), {}, {}, {}, {}, {}, {}};

@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 #include <vector>
 
 // Seeded random walks through the whole window and the orders window it opens, as a person's
@@ -1181,8 +1180,7 @@ std::optional<QString> Walk::Compare() {
     if (!Settled()) {
         // On X Qt may take no window for active once a popup has closed, later than the check
         // there.
-        if (std::exchange(m_popupClosed, false) && xkeys::OnXServer() &&
-            QApplication::activeWindow() != ActiveWindow()) {
+        if (m_popupClosed && xkeys::OnXServer() && QApplication::activeWindow() != ActiveWindow()) {
             Activate(ActiveWindow());
         }
         WaitUntil([this] { return Settled(); });
