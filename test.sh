@@ -84,7 +84,8 @@ leg_aarch64() {
 # the widget suites on Qt's offscreen platform (the random walk with a tenth of its steps), the
 # resources and the installer's contents, and on the X server the windows platform (the
 # start-up; a worked example typed through the X keyboard, copied and read back from the X
-# clipboard; closing) and the installer (install, the installed program, upgrade, removal).
+# clipboard; closing) and the installer (install, the installed program, upgrade, removal);
+# then the packages once more, built from a fresh folder as scripts/package-windows.sh builds them.
 leg_windows() {
   local start=$SECONDS qt
   qt=$(./scripts/build-qt-windows.sh | tail -1)
@@ -99,6 +100,12 @@ leg_windows() {
   SEKVORA_WALK_STEPS=1000 ./scripts/x-session.sh \
     ctest --test-dir build-windows --output-on-failure -j "$jobs"
   echo "build-windows: built and tested in $((SECONDS - start)) s"
+  # The README's packaging command, from a fresh folder: its target alone must bring everything
+  # the packages hold.
+  start=$SECONDS
+  rm -rf build-windows-package
+  ./scripts/package-windows.sh build-windows-package
+  echo "build-windows-package: packaged from a fresh folder in $((SECONDS - start)) s"
 }
 
 # The test brings its own X display, D-Bus and AT-SPI stack.

@@ -19,6 +19,7 @@ add_custom_target(sekvora_windows_packages
     -DWIXL=${SEKVORA_WIXL} -P ${PROJECT_SOURCE_DIR}/cmake/WindowsMsi.cmake
   COMMAND ${CMAKE_COMMAND} -E chdir ${SEKVORA_PACKAGE_DIR}
     ${CMAKE_COMMAND} -E tar cf ${SEKVORA_ZIP} --format=zip Sekvora
-  DEPENDS sekvora
+  # Everything the install step copies: the program and the printing module it loads.
+  DEPENDS sekvora sekvora_printing
   COMMENT "Making ${SEKVORA_MSI} and ${SEKVORA_ZIP}"
   VERBATIM)
