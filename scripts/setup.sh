@@ -17,7 +17,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   locales faketime
   desktop-file-utils appstream dpkg-dev lintian
-  xvfb openbox x11-utils x11-xkb-utils xdotool qt6-gtk-platformtheme
+  xvfb openbox x11-utils x11-xkb-utils xdotool qt6-gtk-platformtheme libxcb1-dev pkgconf
   weston qt6-wayland
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
