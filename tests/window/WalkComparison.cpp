@@ -33,11 +33,11 @@ std::optional<QString> Walk::Compare() {
                 << QStringLiteral("%1 is \"%2\", expected \"%3\"").arg(what, shown, expected);
         }
     };
+    // The focus in the window that has the keyboard, and where it stays in the other.
+    differ("the focus", ui::FocusedName(), ExpectedFocus());
     if (m_model.OrdersActive()) {
         const QWidget* focus = m_window->focusWidget();
         differ("the main window's focus", focus ? focus->objectName() : QString(), m_model.Focus());
-    } else {
-        differ("the focus", ui::FocusedName(), m_model.Focus());
     }
     for (const WindowModel::Field& expected : m_model.Fields()) {
         const TNumberEdit* field = FieldWidget(expected.name);
