@@ -1,9 +1,9 @@
 #pragma once
 
 // The orders window as it is meant to behave, written apart from its code: the rows typed and
-// pasted, the table's current cell, the focus, the three boxes, the error boxes, and the split of
-// the main window's deduction among the orders, worked out here from the rules (OSŘ § 280, the
-// payer's lump sum, debt relief) as the README and OrderSplit.h state them, in whole hallers.
+// pasted, the table's current cell, the focus, the three boxes, the error boxes, and what the
+// window shows of the split of the main window's deduction among the orders. The split's figures
+// themselves come from the model's own copy of the split, SplitModel.h.
 
 #include "Amount.h"
 #include "LawPeriods.h"
@@ -33,7 +33,8 @@ public:
         Amount current = 0;
     };
 
-    // What a month's deduction comes to for each order and in all, in hallers.
+    // What a month's deduction comes to for each order and in all, in hallers, and whether the
+    // four-orders rule applied: what the window shows of the split.
     struct Split {
         std::vector<int64_t> paid;
         std::vector<int64_t> owed;
@@ -87,10 +88,6 @@ public:
     QStringList TakeBoxes();
 
     static const char* BoxName(Box box);
-    // The split of the parts among the orders, from the rules alone.
-    static Split SplitOrders(const LawPeriod& period, Amount firstThird, Amount aboveLimit,
-                             Amount netEarnings, const std::vector<Row>& rows,
-                             const std::array<bool, BoxCount>& checked);
     // An amount of hallers as the amount fields show it.
     static QString Halers(int64_t halers);
 
