@@ -166,7 +166,7 @@ Qt::ItemFlags TOrdersModel::flags(const QModelIndex& index) const {
 }
 
 bool TOrdersModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
+    if (role != Qt::EditRole || !index.isValid() || !checkIndex(index) ||
         !flags(index).testFlag(Qt::ItemIsEditable)) {
         return false;
     }

@@ -214,7 +214,7 @@ void OrdersModelTest::refusesWhatACellCannotHold_data() {
     QTest::newRow("deduction") << 1 << int(Col::Deduction) << "100" << int(Qt::EditRole);
     QTest::newRow("still owed") << 1 << int(Col::StillOwed) << "100" << int(Qt::EditRole);
     QTest::newRow("another role") << 0 << int(Col::Creditor) << "Nový" << int(Qt::DisplayRole);
-    QTest::newRow("past the last row") << 2 << int(Col::Creditor) << "Nový" << int(Qt::EditRole);
+    QTest::newRow("no cell") << 2 << int(Col::Creditor) << "Nový" << int(Qt::EditRole);
 }
 
 // The cell keeps what it had and nothing is announced: the editor's focus step says why.
