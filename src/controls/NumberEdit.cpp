@@ -1,5 +1,6 @@
 #include "NumberEdit.h"
 
+#include "AmountText.h"
 #include "Conversions.h"
 #include "ErrorBox.h"
 
@@ -19,11 +20,8 @@
 namespace {
 constexpr QChar kBackspace(8);
 constexpr QChar kEnter(13);
-// The key filter admits the comma alone, so amounts are written and read with it under any
-// system locale: a Czech program keeps the Czech convention itself.
-constexpr char kDecimalComma = ',';
-constexpr QChar kComma(kDecimalComma);
-constexpr std::string_view kDecimalSeparator(&kDecimalComma, 1);
+// The key filter admits the comma alone, the one the amounts are written and read with.
+constexpr QChar kComma(conversions::kDecimalComma);
 
 // Keys that type no character reach the edit control unfiltered, whatever text they carry.
 bool TypesCharacter(const QKeyEvent* event) {
@@ -99,15 +97,6 @@ void TNumberEdit::setAlignment(Qt::Alignment alignment) {
     }
     QLineEdit::setAlignment(alignment);
     FormatText();
-}
-
-QString TNumberEdit::AmountText(Amount value, ushort digits, ushort decimals) {
-    return QString::fromStdString(
-        conversions::FormatFixed(value, digits, decimals, kDecimalSeparator));
-}
-
-Amount TNumberEdit::AmountOf(const QString& text) {
-    return conversions::TextToAmount(text.toStdString(), kDecimalSeparator);
 }
 
 QString TNumberEdit::Formatted(Amount value) const {

@@ -38,12 +38,6 @@ public:
     // The widest text the field can come to show: as many nines as it takes digits, formatted.
     QString LongestText() const;
 
-    // An amount as an amount field of `decimals` places shows it, and a text read back as the
-    // field reads it (raising EConvertError for a text that is no number): for cells and
-    // pasted texts that must read like the fields.
-    static QString AmountText(Amount value, ushort digits = 16, ushort decimals = 2);
-    static Amount AmountOf(const QString& text);
-
     void EnterStep() override;
     void ExitStep() override;
 

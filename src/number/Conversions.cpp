@@ -16,6 +16,7 @@ constexpr int kSignificantDigits = 18;
 constexpr int kMinPrecision = 2;
 constexpr int kMaxDecimals = 18;
 constexpr int kMaxPaddedExponentDecimals = 4;
+constexpr std::string_view kDecimalCommaText(&kDecimalComma, 1);
 
 // value = 0.digits x 10^wholeDigits: wholeDigits places lie before the decimal point.
 struct DecimalDigits {
@@ -233,6 +234,12 @@ Amount TextToAmount(std::string_view text, std::string_view separator) {
     }
     return *value;
 }
+
+std::string AmountText(Amount value, uint16_t digits, uint16_t decimals) {
+    return FormatFixed(value, digits, decimals, kDecimalCommaText);
+}
+
+Amount AmountOf(std::string_view text) { return TextToAmount(text, kDecimalCommaText); }
 
 int32_t ParseCount(std::string_view text) {
     constexpr int64_t kMaxMagnitude = int64_t{std::numeric_limits<int32_t>::max()} + 1;

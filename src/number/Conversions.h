@@ -27,6 +27,15 @@ std::optional<Amount> ParseAmount(std::string_view text, std::string_view separa
 // As ParseAmount, but raises EConvertError naming the text.
 Amount TextToAmount(std::string_view text, std::string_view separator);
 
+// The program writes and reads amounts with the decimal comma under every locale: a Czech
+// program keeps the Czech convention itself.
+inline constexpr char kDecimalComma = ',';
+
+// An amount as an amount field of `decimals` places shows it, and a text read back as the field
+// reads it (raising EConvertError for a text that is no number).
+std::string AmountText(Amount value, uint16_t digits = 16, uint16_t decimals = 2);
+Amount AmountOf(std::string_view text);
+
 // Leading blanks, one sign, then digits up to the first non-digit; 0 without digits.
 // Beyond the 32-bit range the count is clamped.
 int32_t ParseCount(std::string_view text);

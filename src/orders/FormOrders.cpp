@@ -1,15 +1,15 @@
 #include "FormOrders.h"
 
+#include "AmountText.h"
 #include "ErrorBox.h"
+#include "SheetClipboard.h"
 #include "SheetPrinting.h"
 #include "Startup.h"
 #include "SystemPalette.h"
 #include "TextFit.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QHeaderView>
-#include <QMimeData>
 
 #include <algorithm>
 
@@ -46,10 +46,7 @@ QString WithoutColon(const QString& caption) {
 TFormOrders::TFormOrders(Clock today, QWidget* parent)
     : QWidget(parent, Qt::Window), m_today(std::move(today)) {
     setupUi(this);
-    // The description can store a font size in points only; the window is laid out in pixels.
-    QFont windowFont = font();
-    windowFont.setPixelSize(kWindowFontPixels);
-    setFont(windowFont);
+    UseWindowFontSize(*this);
     TableOrders->SetOrders(&m_orders);
     TableOrders->SetClock(m_today);
     connect(&m_orders, &TOrdersModel::ordersChanged, this, &TFormOrders::Recalculate);
@@ -65,9 +62,8 @@ void TFormOrders::FollowPass(const PassResults& results, Amount netEarnings,
                              const LawPeriod& period) {
     m_parts = SeizablePartsOf(results, netEarnings);
     m_period = &period;
-    LabelPass->setText(
-        QStringLiteral("Období: %1, čistá mzda: %2 (z hlavního okna)")
-            .arg(QString::fromUtf8(period.label), TNumberEdit::AmountText(netEarnings)));
+    LabelPass->setText(QStringLiteral("Období: %1, čistá mzda: %2 (z hlavního okna)")
+                           .arg(QString::fromUtf8(period.label), AmountText(netEarnings)));
     ShowOptions();
 }
 
@@ -149,11 +145,7 @@ void TFormOrders::CopyOrders() {
     if (!TableOrders->CommitEditor()) {
         return;
     }
-    const TableSheet sheet = Sheet();
-    auto* data = new QMimeData;
-    data->setText(SheetAsPlainText(sheet));
-    data->setHtml(SheetAsHtml(sheet));
-    QApplication::clipboard()->setMimeData(data);
+    CopySheet(Sheet());
 }
 
 void TFormOrders::PrintOrders() {
@@ -175,8 +167,7 @@ TableSheet TFormOrders::Sheet() const {
         }
         sheet.rows.push_back(cells);
     }
-    sheet.summary.push_back(
-        {QStringLiteral("Čistá mzda"), TNumberEdit::AmountText(m_parts.netEarnings)});
+    sheet.summary.push_back({QStringLiteral("Čistá mzda"), AmountText(m_parts.netEarnings)});
     for (const TNumberEdit* field :
          {ESplitDeducted, ESplitEmployerFee, ESplitAdministrator, ESplitDebtorKeeps}) {
         sheet.summary.push_back({WithoutColon(field->accessibleName()), field->text()});

@@ -1,5 +1,6 @@
 #include "OrdersTable.h"
 
+#include "DayText.h"
 #include "EnterKey.h"
 #include "ErrorBox.h"
 #include "NumberEdit.h"
@@ -27,6 +28,14 @@ const TOrdersModel& OrdersOf(const QModelIndex& index) {
     return *static_cast<const TOrdersModel*>(index.model());
 }
 
+// What the editor holds, as the model takes it: the kind by its text.
+QString EditorText(const QWidget* editor) {
+    if (const auto* list = qobject_cast<const QComboBox*>(editor)) {
+        return list->currentText();
+    }
+    return static_cast<const QLineEdit*>(editor)->text();
+}
+
 QString EditorName(const QModelIndex& index) {
     return QStringLiteral("%1, řádek %2")
         .arg(TOrdersModel::Caption(index.column()))
@@ -47,7 +56,7 @@ QWidget* TOrderDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     } else if (column == TOrdersModel::Kind) {
         auto* list = new QComboBox(parent);
         for (const OrderKind kind : kOrderKinds) {
-            list->addItem(KindText(kind), static_cast<int>(kind));
+            list->addItem(KindText(kind));
         }
         editor = list;
     } else if (column == TOrdersModel::Delivered) {
@@ -63,60 +72,26 @@ QWidget* TOrderDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     return editor;
 }
 
+// The number fields hold the amount itself, not the text of its places; the other editors
+// start from the cell's text.
 void TOrderDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    const OrderRow& order = OrdersOf(index).Row(index.row());
-    switch (index.column()) {
-    case TOrdersModel::Owed:
-        static_cast<TNumberEdit*>(editor)->setValue(order.owed);
-        break;
-    case TOrdersModel::Current:
-        static_cast<TNumberEdit*>(editor)->setValue(order.currentMaintenance);
-        break;
-    case TOrdersModel::Kind: {
-        auto* list = static_cast<QComboBox*>(editor);
-        list->setCurrentIndex(list->findData(static_cast<int>(order.kind)));
-        break;
-    }
-    case TOrdersModel::Delivered:
-        static_cast<QLineEdit*>(editor)->setText(DateText(order.delivered));
-        break;
-    default:
-        static_cast<QLineEdit*>(editor)->setText(order.creditor);
-        break;
+    const int column = index.column();
+    if (IsAmountColumn(column)) {
+        const OrderRow& order = OrdersOf(index).Row(index.row());
+        static_cast<TNumberEdit*>(editor)->setValue(
+            column == TOrdersModel::Owed ? order.owed : order.currentMaintenance);
+    } else if (column == TOrdersModel::Kind) {
+        static_cast<QComboBox*>(editor)->setCurrentText(index.data(Qt::EditRole).toString());
+    } else {
+        static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
     }
 }
 
-// A text that is no number or date changes nothing: the focus steps report it on leaving.
+// The model refuses a text that is no number or date and keeps the cell as it was: the focus
+// steps report it on leaving.
 void TOrderDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                   const QModelIndex& index) const {
-    auto& orders = static_cast<TOrdersModel&>(*model);
-    OrderRow order = orders.Row(index.row());
-    m_taken = false;
-    try {
-        switch (index.column()) {
-        case TOrdersModel::Owed:
-            order.owed = TNumberEdit::AmountOf(static_cast<QLineEdit*>(editor)->text());
-            break;
-        case TOrdersModel::Current:
-            order.currentMaintenance =
-                TNumberEdit::AmountOf(static_cast<QLineEdit*>(editor)->text());
-            break;
-        case TOrdersModel::Kind:
-            order.kind =
-                static_cast<OrderKind>(static_cast<QComboBox*>(editor)->currentData().toInt());
-            break;
-        case TOrdersModel::Delivered:
-            order.delivered = DateOf(static_cast<QLineEdit*>(editor)->text());
-            break;
-        default:
-            order.creditor = static_cast<QLineEdit*>(editor)->text();
-            break;
-        }
-    } catch (const std::exception&) {
-        return;
-    }
-    m_taken = true;
-    orders.SetRow(index.row(), order);
+    m_taken = model->setData(index, EditorText(editor), Qt::EditRole);
 }
 
 // Tab and Enter take the editor's text and, where it was taken, move on as in the table; the

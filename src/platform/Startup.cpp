@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QWidget>
 
 void LoadWindowFont() {
     if (const char* file = TahomaFontFile()) {
@@ -15,6 +16,12 @@ void LoadWindowFont() {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(kWindowFontPixels);
     QApplication::setFont(font);
+}
+
+void UseWindowFontSize(QWidget& window) {
+    QFont font = window.font();
+    font.setPixelSize(kWindowFontPixels);
+    window.setFont(font);
 }
 
 void InstallPlatformTranslations(QApplication& application) {

@@ -1,5 +1,7 @@
 #include "CalculationSheet.h"
 
+#include "DayText.h"
+
 #include <algorithm>
 #include <span>
 
@@ -9,8 +11,6 @@ const QString kTitle = QStringLiteral("Výpočet srážek ze mzdy");
 const QString kPeriodCaption = QStringLiteral("Období");
 const QString kActsCaption = QStringLiteral("Předpisy");
 const QString kDateCaption = QStringLiteral("Datum výpočtu");
-
-QString DateText(const QDate& date) { return date.toString(QStringLiteral("d. M. yyyy")); }
 
 // The lines after the figures.
 template <typename Sheet> std::vector<SheetLine> AboutLines(const Sheet& sheet) {

@@ -1,18 +1,18 @@
 #include "DRVMain.h"
 
 #include "Conversions.h"
+#include "DayText.h"
 #include "ErrorBox.h"
 #include "FormOrders.h"
+#include "SheetClipboard.h"
 #include "SheetPrinting.h"
 #include "Startup.h"
 #include "SystemPalette.h"
 #include "TextFit.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDate>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -37,22 +37,18 @@ void ShowCase(QComboBox& box, int index, const char* text) {
     // Fitted afresh in the window's font.
     box.lineEdit()->setFont(QFont());
 }
-
-QDate ToDate(const CalendarDay& day) { return QDate(day.year, day.month, day.day); }
-
-CalendarDay ToCalendarDay(const QDate& date) { return {date.year(), date.month(), date.day()}; }
 } // namespace
 
 TFormMain::TFormMain(Clock today, QWidget* parent)
     : QWidget(parent, kWindowFlags), m_today(std::move(today)),
-      m_startPeriod(PeriodInForceOn(ToCalendarDay(m_today()))) {
+      m_startPeriod(PeriodInForceOn(CalendarDayOf(m_today()))) {
     setupUi(this);
     SystemPaletteFollower::Install(*this);
     m_spouseDescription = CHBWife->accessibleDescription();
     m_periodDescription = CBPeriod->accessibleDescription();
     FindResultFields();
     ListPeriods();
-    UseWindowFontSize();
+    UseWindowFontSize(*this);
     ShowPeriod(SelectedPeriod());
     FitTexts(*this);
     // Qt would give the first focus to the first focusable control in creation order.
@@ -114,13 +110,13 @@ void TFormMain::ListPeriods() {
     const QSignalBlocker blocker(CBPeriod);
     const auto periods = LawPeriods();
     for (auto period = periods.rbegin(); period != periods.rend(); ++period) {
-        CBPeriod->addItem(QString::fromUtf8(period->label), ToDate(period->first));
+        CBPeriod->addItem(QString::fromUtf8(period->label), DateOfDay(period->first));
     }
-    CBPeriod->setCurrentIndex(CBPeriod->findData(ToDate(m_startPeriod.period.first)));
+    CBPeriod->setCurrentIndex(CBPeriod->findData(DateOfDay(m_startPeriod.period.first)));
 }
 
 const LawPeriod& TFormMain::SelectedPeriod() const {
-    const LawPeriod* period = LawPeriodOn(ToCalendarDay(CBPeriod->currentData().toDate()));
+    const LawPeriod* period = LawPeriodOn(CalendarDayOf(CBPeriod->currentData().toDate()));
     return period != nullptr ? *period : DescribedPeriod();
 }
 
@@ -153,11 +149,7 @@ void TFormMain::CopyCalculation() {
     if (!CommitFocusedField()) {
         return;
     }
-    const CalculationSheet sheet = Sheet();
-    auto* data = new QMimeData;
-    data->setText(SheetAsPlainText(sheet));
-    data->setHtml(SheetAsHtml(sheet));
-    QApplication::clipboard()->setMimeData(data);
+    CopySheet(Sheet());
 }
 
 void TFormMain::PrintCalculation() {
@@ -262,7 +254,7 @@ QString TFormMain::LawNote() const {
     }
     return QStringLiteral("Pozor: datum v počítači (%1) je před rokem %2, od kterého program "
                           "částky má; výpočet používá částky období „%3“.")
-        .arg(today.toString(QStringLiteral("d. M. yyyy")))
+        .arg(DateText(today))
         .arg(period.first.year)
         .arg(QString::fromUtf8(period.label));
 }
@@ -297,13 +289,6 @@ void TFormMain::ShowFootnote(const LawPeriod& period) {
 void TFormMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     setAttribute(Qt::WA_KeyboardFocusChange);
-}
-
-// The description can store a font size in points only.
-void TFormMain::UseWindowFontSize() {
-    QFont windowFont = font();
-    windowFont.setPixelSize(kWindowFontPixels);
-    setFont(windowFont);
 }
 
 // A window larger than the screen (a small one at a large scale) keeps its title bar on it:

@@ -39,7 +39,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void UseWindowFontSize();
     void CentreOnScreen();
     void FindResultFields();
     void ListPeriods();

@@ -320,6 +320,30 @@ TEST(TextToAmountTest, FailureNamesTheWholeText) {
     }
 }
 
+// The program's own form: the decimal comma, by default an amount field's 16 digits and 2 places.
+TEST(AmountTextTest, WritesAsTheAmountFieldsDo) {
+    EXPECT_EQ(conversions::AmountText(Decimal(2000050, 2)), "20000,50");
+    EXPECT_EQ(conversions::AmountText(Decimal(12345678901234567, 2)), "123456789012345,70");
+    EXPECT_EQ(conversions::AmountText(Decimal(-5, 3)), "-0,01");
+    EXPECT_EQ(conversions::AmountText(Amount(1e20)), "1E20");
+    EXPECT_EQ(conversions::AmountText(Amount(1) / 3, 18, 4), "0,3333");
+    EXPECT_EQ(conversions::AmountText(Amount(2.5), 16, 0), "3");
+}
+
+TEST(AmountOfTest, ReadsTheDecimalCommaAlone) {
+    EXPECT_EQ(conversions::AmountOf("20000,50"), Decimal(2000050, 2));
+    EXPECT_EQ(conversions::AmountOf(" -1,5E3"), Amount(-1500));
+    for (const std::string text : {"20000.50", "", "1 000"}) {
+        SCOPED_TRACE(text);
+        try {
+            conversions::AmountOf(text);
+            ADD_FAILURE() << "no EConvertError";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.what(), "'" + text + "' is not a valid floating point value");
+        }
+    }
+}
+
 struct CountCase {
     const char* name;
     std::string text;

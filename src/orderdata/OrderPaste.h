@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrdersModel.h"
+#include "OrderRow.h"
 
 #include <QString>
 

@@ -1,23 +1,13 @@
 #pragma once
 
-// How an order's kind and its delivery date read in the table, on the clipboard and on paper.
+// A day as the program writes it and reads it back, and as the law's table takes it.
 
-#include "OrderSplit.h"
+#include "LawPeriods.h"
 
 #include <QDate>
 #include <QString>
 
-#include <array>
-#include <optional>
 #include <stdexcept>
-
-// In the order the kind list offers them.
-inline constexpr std::array<OrderKind, 3> kOrderKinds = {OrderKind::Maintenance,
-                                                         OrderKind::Priority, OrderKind::Other};
-
-QString KindText(OrderKind kind);
-// The kind a text names, whatever its case and surrounding blanks.
-std::optional<OrderKind> KindOf(const QString& text);
 
 // Raised when a text is no date, in the words of the number fields' message.
 class EDateError : public std::runtime_error {
@@ -33,3 +23,4 @@ QString DateText(const QDate& date);
 QDate DateOf(const QString& text);
 
 CalendarDay CalendarDayOf(const QDate& date);
+QDate DateOfDay(const CalendarDay& day);

@@ -1,12 +1,15 @@
 #include "OrderPaste.h"
 
-#include "NumberEdit.h"
+#include "AmountText.h"
+#include "DayText.h"
 #include "OrderTexts.h"
+#include "OrdersModel.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <optional>
+#include <stdexcept>
 
 namespace {
 // The columns a pasted line holds, in order.
@@ -34,7 +37,7 @@ Amount PastedAmount(const QString& text) {
     if (compact.isEmpty()) {
         return 0;
     }
-    const Amount amount = TNumberEdit::AmountOf(compact);
+    const Amount amount = AmountOf(compact);
     if (amount < 0) {
         throw std::runtime_error("'" + text.toStdString() + "' is below zero");
     }

@@ -1,14 +1,67 @@
 #include "OrdersModel.h"
 
-#include "NumberEdit.h"
+#include "AmountText.h"
+#include "DayText.h"
 #include "OrderTexts.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 bool IsAmount(int column) {
     return column == TOrdersModel::Owed || column == TOrdersModel::Current ||
            column == TOrdersModel::Deduction || column == TOrdersModel::StillOwed;
+}
+
+// Orders delivered on the same day share a place (OSŘ § 280 (3)).
+std::vector<int> PlacesOf(const std::vector<OrderRow>& rows) {
+    std::vector<QDate> days;
+    days.reserve(rows.size());
+    for (const OrderRow& row : rows) {
+        days.push_back(row.delivered);
+    }
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    std::vector<int> places;
+    places.reserve(rows.size());
+    for (const OrderRow& row : rows) {
+        places.push_back(
+            static_cast<int>(std::lower_bound(days.begin(), days.end(), row.delivered) -
+                             days.begin()) +
+            1);
+    }
+    return places;
+}
+
+// The text of an editable cell read into the order; false where it is no number, date or kind.
+bool ReadCell(OrderRow& order, int column, const QString& text) {
+    try {
+        switch (column) {
+        case TOrdersModel::Creditor:
+            order.creditor = text;
+            return true;
+        case TOrdersModel::Kind:
+            if (const std::optional<OrderKind> kind = KindOf(text)) {
+                order.kind = *kind;
+                return true;
+            }
+            return false;
+        case TOrdersModel::Delivered:
+            order.delivered = DateOf(text);
+            return true;
+        case TOrdersModel::Owed:
+            order.owed = AmountOf(text);
+            return true;
+        case TOrdersModel::Current:
+            order.currentMaintenance = AmountOf(text);
+            return true;
+        default:
+            break;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return false;
 }
 } // namespace
 
@@ -56,16 +109,15 @@ QString TOrdersModel::Text(int row, int column) const {
     case Delivered:
         return DateText(order.delivered);
     case Owed:
-        return TNumberEdit::AmountText(order.owed);
+        return AmountText(order.owed);
     case Current:
         // Only maintenance has any.
-        return order.kind == OrderKind::Maintenance
-                   ? TNumberEdit::AmountText(order.currentMaintenance)
-                   : QString();
+        return order.kind == OrderKind::Maintenance ? AmountText(order.currentMaintenance)
+                                                    : QString();
     case Deduction:
-        return TNumberEdit::AmountText(m_shares[row].deduction);
+        return AmountText(m_shares[row].deduction);
     case StillOwed:
-        return TNumberEdit::AmountText(m_shares[row].stillOwed);
+        return AmountText(m_shares[row].stillOwed);
     default:
         break;
     }
@@ -78,6 +130,8 @@ QVariant TOrdersModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
     case Qt::DisplayRole:
+    // An editor starts from the text the cell shows.
+    case Qt::EditRole:
         return Text(index.row(), index.column());
     // A screen reader reads each cell with its column's caption.
     case Qt::AccessibleTextRole: {
@@ -111,9 +165,22 @@ Qt::ItemFlags TOrdersModel::flags(const QModelIndex& index) const {
     return editable ? flags | Qt::ItemIsEditable : flags;
 }
 
+bool TOrdersModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || !checkIndex(index) ||
+        !flags(index).testFlag(Qt::ItemIsEditable)) {
+        return false;
+    }
+    OrderRow order = m_rows[index.row()];
+    if (!ReadCell(order, index.column(), value.toString())) {
+        return false;
+    }
+    SetRow(index.row(), order);
+    return true;
+}
+
 void TOrdersModel::SetRow(int row, const OrderRow& order) {
     m_rows[row] = order;
-    UpdatePlaces();
+    m_places = PlacesOf(m_rows);
     Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, Columns - 1));
     Q_EMIT ordersChanged();
 }
@@ -122,8 +189,9 @@ void TOrdersModel::InsertRow(int row, const OrderRow& order) {
     beginInsertRows({}, row, row);
     m_rows.insert(m_rows.begin() + row, order);
     m_shares.insert(m_shares.begin() + row, OrderDeduction{0, order.owed});
-    UpdatePlaces();
+    m_places.insert(m_places.begin() + row, PlacesOf(m_rows)[row]);
     endInsertRows();
+    UpdatePlaces();
     Q_EMIT ordersChanged();
 }
 
@@ -137,8 +205,10 @@ void TOrdersModel::AppendRows(const std::vector<OrderRow>& orders) {
         m_rows.push_back(order);
         m_shares.push_back({0, order.owed});
     }
-    UpdatePlaces();
+    const std::vector<int> places = PlacesOf(m_rows);
+    m_places.insert(m_places.end(), places.begin() + first, places.end());
     endInsertRows();
+    UpdatePlaces();
     Q_EMIT ordersChanged();
 }
 
@@ -146,8 +216,9 @@ void TOrdersModel::RemoveRow(int row) {
     beginRemoveRows({}, row, row);
     m_rows.erase(m_rows.begin() + row);
     m_shares.erase(m_shares.begin() + row);
-    UpdatePlaces();
+    m_places.erase(m_places.begin() + row);
     endRemoveRows();
+    UpdatePlaces();
     Q_EMIT ordersChanged();
 }
 
@@ -168,20 +239,17 @@ void TOrdersModel::ShowSplit(const std::vector<OrderDeduction>& shares) {
     }
 }
 
-// Orders delivered on the same day share a place (OSŘ § 280 (3)).
+// A row inserted or removed moves the places of others: Qt's views learn of the rows first, with
+// the others' places as they were, and then of the places that changed.
 void TOrdersModel::UpdatePlaces() {
-    std::vector<QDate> days;
-    days.reserve(m_rows.size());
-    for (const OrderRow& row : m_rows) {
-        days.push_back(row.delivered);
+    const std::vector<int> places = PlacesOf(m_rows);
+    const auto first = std::mismatch(places.begin(), places.end(), m_places.begin()).first;
+    if (first == places.end()) {
+        return;
     }
-    std::sort(days.begin(), days.end());
-    days.erase(std::unique(days.begin(), days.end()), days.end());
-    m_places.clear();
-    for (const OrderRow& row : m_rows) {
-        m_places.push_back(
-            static_cast<int>(std::lower_bound(days.begin(), days.end(), row.delivered) -
-                             days.begin()) +
-            1);
-    }
+    const auto last = std::mismatch(places.rbegin(), places.rend(), m_places.rbegin()).first;
+    const int firstRow = static_cast<int>(first - places.begin());
+    const int lastRow = static_cast<int>(places.rend() - last) - 1;
+    m_places = places;
+    Q_EMIT dataChanged(index(firstRow, Place), index(lastRow, Place));
 }

@@ -1,7 +1,5 @@
 #include "OrderTexts.h"
 
-#include <QRegularExpression>
-
 QString KindText(OrderKind kind) {
     switch (kind) {
     case OrderKind::Maintenance:
@@ -23,18 +21,3 @@ std::optional<OrderKind> KindOf(const QString& text) {
     }
     return std::nullopt;
 }
-
-QString DateText(const QDate& date) { return date.toString(QStringLiteral("d. M. yyyy")); }
-
-QDate DateOf(const QString& text) {
-    static const QRegularExpression kBlanks(QStringLiteral("\\s"));
-    QString compact = text;
-    compact.remove(kBlanks);
-    const QDate date = QDate::fromString(compact, QStringLiteral("d.M.yyyy"));
-    if (!date.isValid()) {
-        throw EDateError(text);
-    }
-    return date;
-}
-
-CalendarDay CalendarDayOf(const QDate& date) { return {date.year(), date.month(), date.day()}; }

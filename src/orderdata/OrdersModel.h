@@ -1,24 +1,14 @@
 #pragma once
 
-#include "OrderSplit.h"
+#include "OrderRow.h"
 
 #include <QAbstractTableModel>
-#include <QDate>
 
 #include <vector>
 
-// One enforcement order as the clerk enters it.
-struct OrderRow {
-    QString creditor;
-    OrderKind kind = OrderKind::Other;
-    QDate delivered;
-    Amount owed = 0;
-    // Maintenance only: this month's current maintenance, part of `owed`.
-    Amount currentMaintenance = 0;
-};
-
 // The orders, one row each, with each order's place and, once split, what it takes and what it
-// still owes. Rows are changed whole; every change is announced by `ordersChanged`.
+// still owes. A cell takes the text an editor holds through `setData` (Qt::EditRole) and refuses
+// one that is no number, date or kind; every change is announced by `ordersChanged`.
 class TOrdersModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -35,9 +25,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     const OrderRow& Row(int row) const { return m_rows[row]; }
-    void SetRow(int row, const OrderRow& order);
     void InsertRow(int row, const OrderRow& order);
     void AppendRows(const std::vector<OrderRow>& orders);
     void RemoveRow(int row);
@@ -53,6 +43,7 @@ Q_SIGNALS:
     void ordersChanged();
 
 private:
+    void SetRow(int row, const OrderRow& order);
     void UpdatePlaces();
 
     std::vector<OrderRow> m_rows;
