@@ -155,6 +155,9 @@ const std::vector<SplitCase> kCases = {
      {}, {5966, 0, 0, 0}, 0, 0, kOrderOfClaims},
     {"FourOrdersWithThePensionException", k2026, Thirds(5966), FourOtherOrders(2025, 100000),
      {.pensionException = true}, {5966, 0, 0, 0}, 0, 0, kPensionException},
+    {"NoPensionExceptionBeforeOctober2024", kSeptember2024, Thirds(5966),
+     FourOtherOrders(2024, 100000), {.pensionException = true}, {5966, 0, 0, 0}, 0, 0,
+     kOrderOfClaims},
     {"ThreeOrdersLeaveTheSecondThird", k2026, Thirds(5966),
      {Other("A", {2025, 1, 10}, 100000), Other("B", {2025, 2, 10}, 50000),
       Other("C", {2025, 3, 10}, 50000)},
@@ -204,6 +207,23 @@ const std::vector<SplitCase> kCases = {
      {Other("Banka", {2020, 1, 1}, 1000000), Maintenance("M1", {2020, 5, 1}, 2000, 0),
       Maintenance("M2", {2020, 6, 1}, 3000, 0)},
      {}, {1000, 400, 600}, 0, 0, kOrderOfClaims},
+    // § 280 (2): the arrears go by the current maintenance, so arrears without any wait until
+    // the others' arrears are paid: M1's 3 000 current, then the 2 000 left all to its arrears.
+    {"ArrearsWithoutCurrentMaintenanceWait", k2021, Thirds(5000),
+     {Other("Banka", {2020, 1, 1}, 1000000), Maintenance("M1", {2020, 5, 1}, 13000, 3000),
+      Maintenance("M2", {2020, 6, 1}, 4000, 0)},
+     {}, {5000, 5000, 0}, 0, 0, kOrderOfClaims},
+    // M1's arrears of 1 000 paid off, M2's arrears take the 1 000 left.
+    {"ArrearsWithoutCurrentMaintenanceTakeWhatIsLeft", k2021, Thirds(5000),
+     {Other("Banka", {2020, 1, 1}, 1000000), Maintenance("M1", {2020, 5, 1}, 4000, 3000),
+      Maintenance("M2", {2020, 6, 1}, 4000, 0)},
+     {}, {5000, 4000, 1000}, 0, 0, kOrderOfClaims},
+    // § 276: no order takes more than it enforces. M1's 3 000 of current maintenance stands for
+    // the 1 000 it owes: 2 000 shared 1 000 : 2 000, 666,67 (the larger remainder) and 1 333,33.
+    {"CurrentMaintenanceAboveWhatIsOwedWeighsWhatIsOwed", k2021, Thirds(2000),
+     {Other("Banka", {2020, 1, 1}, 1000000), Maintenance("M1", {2020, 5, 1}, 1000, 3000),
+      Maintenance("M2", {2020, 6, 1}, 2000, 2000)},
+     {}, {2000, Halers(66667), Halers(133333)}, 0, 0, kOrderOfClaims},
     // § 280 (2): maintenance first in the second third, whatever the places.
     {"MaintenanceBeforeAnEarlierPriorityClaim", k2021, Thirds(6000),
      {Other("Banka", {2020, 1, 1}, 1000000), Priority("Daně", {2020, 2, 1}, 10000),
@@ -216,6 +236,11 @@ const std::vector<SplitCase> kCases = {
     {"SameDayCoveredThenTheNextPlace", k2021, Thirds(900),
      {Other("A", {2021, 3, 1}, 100), Other("B", {2021, 3, 1}, 200), Other("C", {2021, 4, 1}, 1000)},
      {}, {100, 200, 600}, 0, 0, kOrderOfClaims},
+    // One day's orders share in proportion to what each still owes when their place is reached:
+    // the tax office has taken the second third, 1 000, so the first third goes 1 000 : 2 000.
+    {"SameDayByWhatIsStillOwedWhenReached", k2021, Thirds(1000),
+     {Priority("Daně", {2021, 3, 1}, 2000), Other("Banka", {2021, 3, 1}, 2000)},
+     {}, {Halers(133333), Halers(66667)}, 0, 0, kOrderOfClaims},
     // The leftover haler: to the largest remainder (1/3 of a haler against 2/3).
     {"LeftoverHalerToTheLargestRemainder", k2021, Thirds(1),
      {Other("A", {2021, 3, 1}, 100), Other("B", {2021, 3, 1}, 200)},
@@ -225,6 +250,11 @@ const std::vector<SplitCase> kCases = {
      {Other("C", {2021, 3, 1}, 1000), Other("A", {2021, 3, 1}, 1000),
       Other("B", {2021, 3, 1}, 1000)},
      {}, {Halers(33333), Halers(33334), Halers(33333)}, 0, 0, kOrderOfClaims},
+    // Equal remainders, unequal claims: 100,02 shared 1 : 3 is 25,005 and 75,015; the haler
+    // left goes to the larger claim, though the smaller comes first by name.
+    {"LeftoverHalerToTheLargerClaimOnATie", k2021, Thirds(100, Halers(2)),
+     {Other("A", {2021, 3, 1}, 100), Other("B", {2021, 3, 1}, 300)},
+     {}, {25, Halers(7502)}, 0, 0, kAboveTheLimit},
     // Debts whose shares overflow 64 bits on the way: 900 000 hallers x 6 x 10^14 hallers.
     {"HugeDebtsInProportion", k2021, Thirds(9000),
      {Other("A", {2021, 3, 1}, Amount(3000000000000)),
@@ -287,7 +317,10 @@ protected:
         const int64_t owed = choice == 0   ? Draw(0, 3000000)
                              : choice == 1 ? Draw(0, 100) * 100
                                            : Draw(1, 3) * 100000;
-        const int64_t current = kind == OrderKind::Maintenance ? Draw(0, owed) : 0;
+        // Current maintenance within what is owed, or now and then above it, as it may be typed.
+        const int64_t current = kind != OrderKind::Maintenance ? 0
+                                : Draw(0, 3) == 0              ? Draw(owed, owed + 500000)
+                                                               : Draw(0, owed);
         return {"věřitel " + std::to_string(index),
                 kind,
                 {2024, 1, static_cast<int32_t>(Draw(1, 4))},
