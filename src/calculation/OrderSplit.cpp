@@ -87,9 +87,11 @@ int64_t Due(const Claim& claim, Part part) {
     return claim.owed - claim.paid;
 }
 
-// Arrears are shared in proportion to the current maintenance (OSŘ § 280 (2)), all else in
-// proportion to what is due. Where no claim left has current maintenance, the arrears too are
-// shared by what is due (the law does not say).
+// Arrears are shared in proportion to the current maintenance (OSŘ § 280 (2): "nedoplatky za
+// dřívější dobu, a to podle poměru běžného výživného"), all else in proportion to what is due;
+// current maintenance that is not covered, by itself ("poměrně podle výše běžného výživného").
+// Where no claim left has current maintenance, the arrears too are shared by what is due (the law
+// does not say).
 bool ByCurrentMaintenance(const Members& members, Part part) {
     return part == Part::Arrears &&
            std::any_of(members.begin(), members.end(),
@@ -182,8 +184,10 @@ int64_t PayInProportion(Members members, int64_t pot, Part part) {
 }
 
 // Pays `pot` by the members' places, whatever their kind; orders delivered on the same day share
-// one place and, where the pot does not cover them, are paid in proportion to what they are
-// owed (OSŘ § 280 (3); aktuality.pamprofi.cz, "Pořadí srážek ze mzdy").
+// one place and, where the pot does not cover them, are paid in proportion (OSŘ § 280 (3):
+// "Pořadí pohledávek se řídí dnem, kdy bylo plátci mzdy doručeno nařízení výkonu rozhodnutí";
+// aktuality.pamprofi.cz, "Pořadí srážek ze mzdy"). The proportion is of what each still owes
+// when the place is reached, after the second third (no text says which amounts).
 int64_t PayInOrder(Members members, int64_t pot) {
     const auto delivered = [](const Claim* claim) { return claim->order->delivered; };
     std::stable_sort(members.begin(), members.end(),
@@ -247,10 +251,12 @@ int64_t StillOwed(const std::vector<Claim>& claims) {
     return Sum(claims, [](const Claim& claim) { return claim.owed - claim.paid; });
 }
 
-// The lump sum in hallers: 50 Kč, taken from the first third before every creditor, at most a
-// third of all that is deducted (the lump sum included) rounded up to whole crowns, and none in
-// a month in which no creditor gets anything (mesec.cz, as above: from 150 Kč deducted the
-// whole 50 Kč, from less a lower one).
+// The lump sum in hallers: 50 Kč, taken from the first third before every creditor (abra.eu,
+// "Paušální náhrada zaměstnavatelům za zpracování srážek ze mzdy": "z první třetiny zbytku čisté
+// mzdy před všemi ostatními pohledávkami"), at most a third of all that is deducted (the lump
+// sum included) rounded up to whole crowns ("nesmí přesáhnout třetinu částky sražené …,
+// zaokrouhlenou na celé koruny nahoru"), and none in a month in which no creditor gets anything
+// (mesec.cz, as above: from 150 Kč deducted the whole 50 Kč, from less a lower one).
 int64_t EmployerFee(int64_t paidFromSecondThird, int64_t stillOwed, int64_t firstThird,
                     int64_t firstPot) {
     for (int64_t fee = std::min(kEmployerFeeCrowns, firstThird / kHalersPerCrown); fee > 0; --fee) {
@@ -265,7 +271,10 @@ int64_t EmployerFee(int64_t paidFromSecondThird, int64_t stillOwed, int64_t firs
     return 0;
 }
 
-// Pays the orders from the parts and returns the lump sum taken. The first third goes to every
+// Pays the orders from the parts and returns the lump sum taken. Priority claims are paid from
+// the second third first and only then, with the others, from the first (OSŘ § 279 (1): "nejprve
+// z druhé třetiny a teprve, nestačí-li tato třetina …, spolu s ostatními pohledávkami z první
+// třetiny"). The first third goes to every
 // claim still unpaid by its place, whatever its kind (OSŘ § 280 (1), quoted as above), and so
 // does the part above the limit, as one pot with it (help.abra.eu, "Základní typy srážek": both
 // kinds draw on it by their places; vyplata.cz, "Výše srážek ze mzdy", example 1).
@@ -279,10 +288,31 @@ int64_t PayOrders(std::vector<Claim>& claims, const Pots& pots, bool fourOrdersR
     return fee;
 }
 
+// The rules of a month outside debt relief. The pension exception is in force wherever the
+// four-orders rule is, whatever the number of orders.
+std::set<SplitRule> RulesOfOrders(const LawPeriod& period, const SeizableParts& parts,
+                                  const SplitOptions& options, bool fourOrders, int64_t fee) {
+    std::set<SplitRule> rules = {SplitRule::OrderOfClaims};
+    if (fourOrders) {
+        rules.insert(SplitRule::FourOrders);
+    }
+    if (period.fourOrdersRule && options.pensionException) {
+        rules.insert(SplitRule::PensionException);
+    }
+    if (parts.aboveLimit > 0) {
+        rules.insert(SplitRule::AboveTheLimit);
+    }
+    if (fee > 0) {
+        rules.insert(SplitRule::EmployerFee);
+    }
+    return rules;
+}
+
 std::vector<Claim> ClaimsOf(std::span<const EnforcementOrder> orders) {
     std::vector<Claim> claims;
     for (const EnforcementOrder& order : orders) {
         const int64_t owed = ToHalers(order.owed);
+        // No order takes more than it enforces (OSŘ § 276), current maintenance neither.
         const int64_t current = order.kind == OrderKind::Maintenance
                                     ? std::min(ToHalers(order.currentMaintenance), owed)
                                     : 0;
@@ -312,10 +342,11 @@ DeductionSplit SplitDeduction(const LawPeriod& period, const SeizableParts& part
         // Debt relief: monthly as much as priority claims could take, through the administrator
         // (insolvency act § 398 (3)); the orders rest, and the lump sum is not due.
         toAdministrator = pots.firstThird + pots.secondThird + pots.aboveLimit;
+        split.rules = {SplitRule::DebtRelief};
     } else {
-        split.fourOrdersRule = FourOrdersRule(period, claims, options);
-        fee = PayOrders(claims, pots, split.fourOrdersRule,
-                        options.employerFee && period.employerFeeOffered);
+        const bool fourOrders = FourOrdersRule(period, claims, options);
+        fee = PayOrders(claims, pots, fourOrders, options.employerFee && period.employerFeeOffered);
+        split.rules = RulesOfOrders(period, parts, options, fourOrders, fee);
     }
     split.orders.reserve(claims.size());
     for (const Claim& claim : claims) {

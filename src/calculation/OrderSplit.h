@@ -10,6 +10,7 @@
 #include "LawPeriods.h"
 #include "Pass.h"
 
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -58,6 +59,25 @@ struct SeizableParts {
 // Each third is the pass's TretRestOfSubsistence, the part above the limit its FullConfiscate.
 SeizableParts SeizablePartsOf(const PassResults& results, Amount netEarnings);
 
+// The rules a month's split applied, as its notes name them.
+enum class SplitRule {
+    // The first third and the part above the limit to every claim by its place, the second
+    // third to current maintenance, then to arrears, then to the other priority claims by their
+    // places (OSŘ § 280).
+    OrderOfClaims,
+    // Four or more orders still owing: the other claims take the second third too.
+    FourOrders,
+    // The debtor has proved the pension exception where the four-orders rule is in force.
+    PensionException,
+    // A part of the wage above the limit, seized in full (NV 595/2006 Sb., "částka, nad kterou
+    // je mzda postižitelná srážkami bez omezení").
+    AboveTheLimit,
+    // The payer of the wage took its lump sum.
+    EmployerFee,
+    // Debt relief: all to the insolvency administrator, the orders rest.
+    DebtRelief,
+};
+
 struct OrderDeduction {
     Amount deduction = 0;
     Amount stillOwed = 0;
@@ -72,8 +92,7 @@ struct DeductionSplit {
     Amount deducted = 0;
     // The net wage less all that is deducted.
     Amount debtorKeeps = 0;
-    // Four or more orders let the other claims take the second third too.
-    bool fourOrdersRule = false;
+    std::set<SplitRule> rules;
 };
 
 // Works in whole hallers: every amount is first rounded to hallers and taken between zero and

@@ -38,6 +38,25 @@ void FitToLongestNumber(TNumberEdit& field) {
     field.setMinimumWidth(field.fontMetrics().horizontalAdvance(field.LongestText()) + 1 + margins);
 }
 
+// The note on each rule the split can apply, in the order the notes list them.
+struct RuleNote {
+    SplitRule rule;
+    const char* text;
+};
+
+constexpr RuleNote kRuleNotes[] = {
+    {SplitRule::DebtRelief, "oddlužení: vše, co lze srazit pro přednostní pohledávky, jde "
+                            "insolvenčnímu správci; exekuce se nesrážejí"},
+    {SplitRule::OrderOfClaims, "1. třetina všem pohledávkám podle pořadí doručení; 2. třetina "
+                               "napřed běžnému výživnému, pak dlužnému, pak ostatním přednostním "
+                               "pohledávkám podle pořadí"},
+    {SplitRule::FourOrders, "4 a více exekucí: obě třetiny i pro nepřednostní pohledávky"},
+    {SplitRule::PensionException, "výjimka pro důchodce: 2. třetina jen přednostním pohledávkám "
+                                  "i při 4 a více exekucích"},
+    {SplitRule::AboveTheLimit, "část nad limitem se sráží celá, podle pořadí doručení"},
+    {SplitRule::EmployerFee, "paušální náhrada plátci z 1. třetiny, před věřiteli"},
+};
+
 QString WithoutColon(const QString& caption) {
     return caption.endsWith(u':') ? caption.chopped(1) : caption;
 }
@@ -118,24 +137,9 @@ void TFormOrders::GrowToFit() {
 // Which rules of the split applied this month, one a line.
 QString TFormOrders::RulesText() const {
     QStringList rules;
-    if (m_split.toAdministrator > 0 || CHBInsolvency->isChecked()) {
-        rules << QStringLiteral("oddlužení: vše, co lze srazit pro přednostní pohledávky, jde "
-                                "insolvenčnímu správci; exekuce se nesrážejí");
-    } else {
-        rules << QStringLiteral("1. třetina všem pohledávkám podle pořadí doručení; 2. třetina "
-                                "napřed běžnému výživnému, pak dlužnému, pak ostatním "
-                                "přednostním pohledávkám podle pořadí");
-        if (m_split.fourOrdersRule) {
-            rules << QStringLiteral("4 a více exekucí: obě třetiny i pro nepřednostní pohledávky");
-        } else if (m_period->fourOrdersRule && CHBPensionException->isChecked()) {
-            rules << QStringLiteral("výjimka pro důchodce: 2. třetina jen přednostním "
-                                    "pohledávkám i při 4 a více exekucích");
-        }
-        if (m_parts.aboveLimit > 0) {
-            rules << QStringLiteral("část nad limitem se sráží celá, podle pořadí doručení");
-        }
-        if (m_split.employerFee > 0) {
-            rules << QStringLiteral("paušální náhrada plátci z 1. třetiny, před věřiteli");
+    for (const RuleNote& note : kRuleNotes) {
+        if (m_split.rules.contains(note.rule)) {
+            rules << QString::fromUtf8(note.text);
         }
     }
     return rules.join(u'\n');

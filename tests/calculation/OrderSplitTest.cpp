@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <numeric>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ int64_t InHalers(Amount amount) { return Round(amount * 100); }
 Amount Halers(int64_t halers) { return Decimal(halers, 2); }
 
 const LawPeriod& Of(CalendarDay day) { return *LawPeriodOn(day); }
+
+using Rules = std::set<SplitRule>;
 
 constexpr CalendarDay k2021 = {2021, 6, 1};
 constexpr CalendarDay kSeptember2024 = {2024, 9, 1};
@@ -66,7 +69,7 @@ TEST(OrderSplitTest, FourOtherOrdersTakeBothThirdsIn2026) {
         Other("Banka", {2025, 1, 10}, 100000), Other("Operátor", {2025, 2, 10}, 20000),
         Other("Energie", {2025, 3, 10}, 20000), Other("Leasing", {2025, 4, 10}, 20000)};
     const DeductionSplit split = SplitDeduction(Of(k2026), parts, orders, {});
-    EXPECT_TRUE(split.fourOrdersRule);
+    EXPECT_EQ(split.rules, (Rules{SplitRule::OrderOfClaims, SplitRule::FourOrders}));
     EXPECT_EQ(split.orders[0].deduction, 11932);
     EXPECT_EQ(split.orders[0].stillOwed, 100000 - 11932);
     EXPECT_EQ(split.orders[1].deduction, 0);
@@ -119,10 +122,18 @@ struct SplitCase {
     std::vector<Amount> deductions;
     Amount employerFee;
     Amount toAdministrator;
-    bool fourOrdersRule;
+    Rules rules;
 };
 
 constexpr SplitOptions kFee = {.employerFee = true};
+
+// The rules each case applies: every month outside debt relief applies the order of claims.
+const Rules kOrderOfClaims = {SplitRule::OrderOfClaims};
+const Rules kFourOrders = {SplitRule::OrderOfClaims, SplitRule::FourOrders};
+const Rules kPensionException = {SplitRule::OrderOfClaims, SplitRule::PensionException};
+const Rules kAboveTheLimit = {SplitRule::OrderOfClaims, SplitRule::AboveTheLimit};
+const Rules kLumpSum = {SplitRule::OrderOfClaims, SplitRule::EmployerFee};
+const Rules kDebtRelief = {SplitRule::DebtRelief};
 
 // Four other orders delivered in `year`, the first owing `first`, the last `last`.
 std::vector<EnforcementOrder> FourOtherOrders(int32_t year, Amount first, Amount last = 50000) {
@@ -131,119 +142,149 @@ std::vector<EnforcementOrder> FourOtherOrders(int32_t year, Amount first, Amount
 }
 
 // Worked by hand from the rules each names; thirds of 5 966 are those of 2026's example. The
-// columns: period, parts, orders, options; deductions, lump sum, administrator, four-orders rule.
+// columns: period, parts, orders, options; deductions, lump sum, administrator, rules applied.
 // clang-format off
 const std::vector<SplitCase> kCases = {
     // Four orders (from wages for October 2024): the second third to the other claims by their
     // places, then the first third.
     {"FourOrdersSecondThirdByPlaces", k2026, Thirds(5966), FourOtherOrders(2025, 8000), {},
-     {8000, 3932, 0, 0}, 0, 0, true},
+     {8000, 3932, 0, 0}, 0, 0, kFourOrders},
     {"FourOrdersFromWagesForOctober2024", kOctober2024, Thirds(5966), FourOtherOrders(2024, 100000),
-     {}, {11932, 0, 0, 0}, 0, 0, true},
+     {}, {11932, 0, 0, 0}, 0, 0, kFourOrders},
     {"FourOrdersBeforeOctober2024", kSeptember2024, Thirds(5966), FourOtherOrders(2024, 100000),
-     {}, {5966, 0, 0, 0}, 0, 0, false},
+     {}, {5966, 0, 0, 0}, 0, 0, kOrderOfClaims},
     {"FourOrdersWithThePensionException", k2026, Thirds(5966), FourOtherOrders(2025, 100000),
-     {.pensionException = true}, {5966, 0, 0, 0}, 0, 0, false},
+     {.pensionException = true}, {5966, 0, 0, 0}, 0, 0, kPensionException},
+    {"NoPensionExceptionBeforeOctober2024", kSeptember2024, Thirds(5966),
+     FourOtherOrders(2024, 100000), {.pensionException = true}, {5966, 0, 0, 0}, 0, 0,
+     kOrderOfClaims},
     {"ThreeOrdersLeaveTheSecondThird", k2026, Thirds(5966),
      {Other("A", {2025, 1, 10}, 100000), Other("B", {2025, 2, 10}, 50000),
       Other("C", {2025, 3, 10}, 50000)},
-     {}, {5966, 0, 0}, 0, 0, false},
+     {}, {5966, 0, 0}, 0, 0, kOrderOfClaims},
     {"AnOrderPaidOffIsNotCounted", k2026, Thirds(5966), FourOtherOrders(2025, 100000, 0),
-     {}, {5966, 0, 0, 0}, 0, 0, false},
+     {}, {5966, 0, 0, 0}, 0, 0, kOrderOfClaims},
     // Four orders: a later priority claim still comes first in the second third.
     {"FourOrdersPriorityClaimFirstInTheSecondThird", k2026, Thirds(5966),
      {Other("A", {2025, 1, 10}, 100000), Other("B", {2025, 2, 10}, 50000),
       Other("C", {2025, 3, 10}, 50000), Priority("Daně", {2025, 4, 10}, 2000)},
-     {}, {9932, 0, 0, 2000}, 0, 0, true},
+     {}, {9932, 0, 0, 2000}, 0, 0, kFourOrders},
     // § 280 (1): an earlier other claim takes the first third and, like it, the part above the
     // limit; the later priority claim only the second third.
     {"EarlierOtherClaimTakesTheFirstThirdAndAboveTheLimit", k2026, Thirds(10507, 14377),
      {Other("Banka", {2025, 3, 1}, 100000), Priority("Finanční úřad", {2025, 5, 1}, 50000)},
-     {}, {24884, 10507}, 0, 0, false},
+     {}, {24884, 10507}, 0, 0, kAboveTheLimit},
     // praceamzda.cz, "Pořadí srážek ze mzdy": other orders of 2019 (1 852 left, 37 540) and a
     // priority one of 2020: the first third by delivery whatever the kind, the second third to
     // the priority claim.
     {"PublishedOrderOfThreeOrders", k2021, Thirds(3000),
      {Other("První", {2019, 2, 21}, 1852), Other("Druhý", {2019, 6, 12}, 37540),
       Priority("Přednostní", {2020, 2, 20}, 60097)},
-     {}, {1852, 1148, 3000}, 0, 0, false},
+     {}, {1852, 1148, 3000}, 0, 0, kOrderOfClaims},
     // § 279 (1), § 280 (2): priority claims by their places in the second third, and what is
     // left of them from the first third.
     {"PriorityClaimsByTheirPlaces", k2021, Thirds(5000),
      {Priority("Daně", {2021, 1, 10}, 3000), Priority("Pojištění", {2021, 3, 10}, 20000)},
-     {}, {3000, 7000}, 0, 0, false},
+     {}, {3000, 7000}, 0, 0, kOrderOfClaims},
     // § 280 (2): current maintenance not covered, shared in proportion to it (3 : 2); the
     // earlier bank takes the first third.
     {"CurrentMaintenanceSharedByIt", k2021, Thirds(4000),
      {Other("Banka", {2020, 1, 1}, 1000000), Maintenance("M1", {2020, 5, 1}, 13000, 3000),
       Maintenance("M2", {2020, 6, 1}, 2000, 2000)},
-     {}, {4000, 2400, 1600}, 0, 0, false},
+     {}, {4000, 2400, 1600}, 0, 0, kOrderOfClaims},
     // § 280 (2): current maintenance of 5 000 in full, the 1 000 left to the arrears 3 : 2.
     {"ArrearsByTheCurrentMaintenance", k2021, Thirds(6000),
      {Other("Banka", {2020, 1, 1}, 1000000), Maintenance("M1", {2020, 5, 1}, 13000, 3000),
       Maintenance("M2", {2020, 6, 1}, 6000, 2000)},
-     {}, {6000, 3600, 2400}, 0, 0, false},
+     {}, {6000, 3600, 2400}, 0, 0, kOrderOfClaims},
     // M1's arrears of 100 are below its share of 600: the other arrears take the rest.
     {"ArrearsPaidOffLeaveTheRestToTheOthers", k2021, Thirds(6000),
      {Other("Banka", {2020, 1, 1}, 1000000), Maintenance("M1", {2020, 5, 1}, 3100, 3000),
       Maintenance("M2", {2020, 6, 1}, 6000, 2000)},
-     {}, {6000, 3100, 2900}, 0, 0, false},
+     {}, {6000, 3100, 2900}, 0, 0, kOrderOfClaims},
     // Arrears alone, no current maintenance: shared by what is due (2 : 3).
     {"ArrearsAloneByWhatIsDue", k2021, Thirds(1000),
      {Other("Banka", {2020, 1, 1}, 1000000), Maintenance("M1", {2020, 5, 1}, 2000, 0),
       Maintenance("M2", {2020, 6, 1}, 3000, 0)},
-     {}, {1000, 400, 600}, 0, 0, false},
+     {}, {1000, 400, 600}, 0, 0, kOrderOfClaims},
+    // § 280 (2): the arrears go by the current maintenance, so arrears without any wait until
+    // the others' arrears are paid: M1's 3 000 current, then the 2 000 left all to its arrears.
+    {"ArrearsWithoutCurrentMaintenanceWait", k2021, Thirds(5000),
+     {Other("Banka", {2020, 1, 1}, 1000000), Maintenance("M1", {2020, 5, 1}, 13000, 3000),
+      Maintenance("M2", {2020, 6, 1}, 4000, 0)},
+     {}, {5000, 5000, 0}, 0, 0, kOrderOfClaims},
+    // M1's arrears of 1 000 paid off, M2's arrears take the 1 000 left.
+    {"ArrearsWithoutCurrentMaintenanceTakeWhatIsLeft", k2021, Thirds(5000),
+     {Other("Banka", {2020, 1, 1}, 1000000), Maintenance("M1", {2020, 5, 1}, 4000, 3000),
+      Maintenance("M2", {2020, 6, 1}, 4000, 0)},
+     {}, {5000, 4000, 1000}, 0, 0, kOrderOfClaims},
+    // § 276: no order takes more than it enforces. M1's 3 000 of current maintenance stands for
+    // the 1 000 it owes: 2 000 shared 1 000 : 2 000, 666,67 (the larger remainder) and 1 333,33.
+    {"CurrentMaintenanceAboveWhatIsOwedWeighsWhatIsOwed", k2021, Thirds(2000),
+     {Other("Banka", {2020, 1, 1}, 1000000), Maintenance("M1", {2020, 5, 1}, 1000, 3000),
+      Maintenance("M2", {2020, 6, 1}, 2000, 2000)},
+     {}, {2000, Halers(66667), Halers(133333)}, 0, 0, kOrderOfClaims},
     // § 280 (2): maintenance first in the second third, whatever the places.
     {"MaintenanceBeforeAnEarlierPriorityClaim", k2021, Thirds(6000),
      {Other("Banka", {2020, 1, 1}, 1000000), Priority("Daně", {2020, 2, 1}, 10000),
       Maintenance("Dítě", {2020, 7, 1}, 5000, 5000)},
-     {}, {6000, 1000, 5000}, 0, 0, false},
+     {}, {6000, 1000, 5000}, 0, 0, kOrderOfClaims},
     // § 280 (3): delivered the same day, one place, in proportion to what is owed.
     {"SameDayInProportion", k2021, Thirds(900),
      {Other("A", {2021, 3, 1}, 1000), Other("B", {2021, 3, 1}, 2000)},
-     {}, {300, 600}, 0, 0, false},
+     {}, {300, 600}, 0, 0, kOrderOfClaims},
     {"SameDayCoveredThenTheNextPlace", k2021, Thirds(900),
      {Other("A", {2021, 3, 1}, 100), Other("B", {2021, 3, 1}, 200), Other("C", {2021, 4, 1}, 1000)},
-     {}, {100, 200, 600}, 0, 0, false},
+     {}, {100, 200, 600}, 0, 0, kOrderOfClaims},
+    // One day's orders share in proportion to what each still owes when their place is reached:
+    // the tax office has taken the second third, 1 000, so the first third goes 1 000 : 2 000.
+    {"SameDayByWhatIsStillOwedWhenReached", k2021, Thirds(1000),
+     {Priority("Daně", {2021, 3, 1}, 2000), Other("Banka", {2021, 3, 1}, 2000)},
+     {}, {Halers(133333), Halers(66667)}, 0, 0, kOrderOfClaims},
     // The leftover haler: to the largest remainder (1/3 of a haler against 2/3).
     {"LeftoverHalerToTheLargestRemainder", k2021, Thirds(1),
      {Other("A", {2021, 3, 1}, 100), Other("B", {2021, 3, 1}, 200)},
-     {}, {Halers(33), Halers(67)}, 0, 0, false},
+     {}, {Halers(33), Halers(67)}, 0, 0, kOrderOfClaims},
     // Equal remainders and claims: to the creditor first by name, wherever it is listed.
     {"LeftoverHalerByTheCreditorsName", k2021, Thirds(1000),
      {Other("C", {2021, 3, 1}, 1000), Other("A", {2021, 3, 1}, 1000),
       Other("B", {2021, 3, 1}, 1000)},
-     {}, {Halers(33333), Halers(33334), Halers(33333)}, 0, 0, false},
+     {}, {Halers(33333), Halers(33334), Halers(33333)}, 0, 0, kOrderOfClaims},
+    // Equal remainders, unequal claims: 100,02 shared 1 : 3 is 25,005 and 75,015; the haler
+    // left goes to the larger claim, though the smaller comes first by name.
+    {"LeftoverHalerToTheLargerClaimOnATie", k2021, Thirds(100, Halers(2)),
+     {Other("A", {2021, 3, 1}, 100), Other("B", {2021, 3, 1}, 300)},
+     {}, {25, Halers(7502)}, 0, 0, kAboveTheLimit},
     // Debts whose shares overflow 64 bits on the way: 900 000 hallers x 6 x 10^14 hallers.
     {"HugeDebtsInProportion", k2021, Thirds(9000),
      {Other("A", {2021, 3, 1}, Amount(3000000000000)),
       Other("B", {2021, 3, 1}, Amount(6000000000000))},
-     {}, {3000, 6000}, 0, 0, false},
+     {}, {3000, 6000}, 0, 0, kOrderOfClaims},
     {"NoOrderGetsMoreThanItOwes", k2026, Thirds(5966), {Other("A", {2025, 1, 1}, 1000)},
-     {}, {1000}, 0, 0, false},
+     {}, {1000}, 0, 0, kOrderOfClaims},
     // The lump sum: 50 Kč from the first third, at most a third of all that is deducted, rounded
     // up (mesec.cz: of 150 Kč deducted the whole 50 Kč).
     {"LumpSumFromTheFirstThird", k2026, Thirds(5966), {Other("A", {2025, 1, 1}, 100000)},
-     kFee, {5916}, 50, 0, false},
+     kFee, {5916}, 50, 0, kLumpSum},
     {"LumpSumOf150Deducted", k2026, Thirds(150), {Other("A", {2025, 1, 1}, 100000)},
-     kFee, {100}, 50, 0, false},
+     kFee, {100}, 50, 0, kLumpSum},
     // 34 is a third of 100 rounded up.
     {"LumpSumOf100Deducted", k2026, Thirds(100), {Other("A", {2025, 1, 1}, 100000)},
-     kFee, {66}, 34, 0, false},
+     kFee, {66}, 34, 0, kLumpSum},
     // 10 owed: 6 + 10 = 16, whose third rounded up is 6; 7 would exceed a third of 17.
     {"LumpSumBesideASmallClaim", k2026, Thirds(5966), {Other("A", {2025, 1, 1}, 10)},
-     kFee, {10}, 6, 0, false},
+     kFee, {10}, 6, 0, kLumpSum},
     // Both thirds of 60: 40 + 60 + 20 = 120, whose third is 40.
     {"LumpSumBesideAPriorityClaim", k2026, Thirds(60), {Priority("Daně", {2025, 1, 1}, 100000)},
-     kFee, {80}, 40, 0, false},
+     kFee, {80}, 40, 0, kLumpSum},
     {"NoLumpSumBefore2022", k2021, Thirds(5966), {Other("A", {2021, 1, 1}, 100000)},
-     kFee, {5966}, 0, 0, false},
+     kFee, {5966}, 0, 0, kOrderOfClaims},
     {"NoLumpSumWithoutADeduction", k2026, Thirds(5966), {Other("A", {2025, 1, 1}, 0)},
-     kFee, {0}, 0, 0, false},
+     kFee, {0}, 0, 0, kOrderOfClaims},
     // § 398 (3) of the insolvency act: all that priority claims could take, to the
     // administrator; no lump sum, no four-orders rule.
     {"DebtReliefToTheAdministrator", k2026, Thirds(10507, 14377), FourOtherOrders(2025, 50000),
-     {.insolvency = true, .employerFee = true}, {0, 0, 0, 0}, 0, 35391, false},
+     {.insolvency = true, .employerFee = true}, {0, 0, 0, 0}, 0, 35391, kDebtRelief},
 };
 // clang-format on
 
@@ -258,7 +299,7 @@ TEST(OrderSplitTest, CasesWorkedByHand) {
         }
         EXPECT_EQ(InHalers(split.employerFee), InHalers(c.employerFee));
         EXPECT_EQ(InHalers(split.toAdministrator), InHalers(c.toAdministrator));
-        EXPECT_EQ(split.fourOrdersRule, c.fourOrdersRule);
+        EXPECT_EQ(split.rules, c.rules);
     }
 }
 
@@ -276,7 +317,10 @@ protected:
         const int64_t owed = choice == 0   ? Draw(0, 3000000)
                              : choice == 1 ? Draw(0, 100) * 100
                                            : Draw(1, 3) * 100000;
-        const int64_t current = kind == OrderKind::Maintenance ? Draw(0, owed) : 0;
+        // Current maintenance within what is owed, or now and then above it, as it may be typed.
+        const int64_t current = kind != OrderKind::Maintenance ? 0
+                                : Draw(0, 3) == 0              ? Draw(owed, owed + 500000)
+                                                               : Draw(0, owed);
         return {"věřitel " + std::to_string(index),
                 kind,
                 {2024, 1, static_cast<int32_t>(Draw(1, 4))},
