@@ -1,7 +1,5 @@
 #include "OrdersWindowModel.h"
 
-#include "SplitModel.h"
-
 // The conversions between numbers and text are data to the model, as in the main window's.
 #include "Conversions.h"
 
@@ -11,6 +9,9 @@
 
 namespace {
 using Row = OrdersWindowModel::Row;
+
+// The split's amounts are whole hallers.
+int64_t InHalers(Amount amount) { return Round(amount * 100); }
 
 QString DateText(const QDate& date) {
     return QStringLiteral("%1. %2. %3").arg(date.day()).arg(date.month()).arg(date.year());
@@ -204,8 +205,36 @@ void OrdersWindowModel::Recalculate() {
             static_cast<int>(std::find(days.begin(), days.end(), row.delivered) - days.begin()) +
             1);
     }
-    m_split = SplitByTheRules(*m_period, m_results[kTretRestOfSubsistence],
-                              m_results[kFullConfiscate], m_netEarnings, m_rows, m_checked);
+    m_split = SplitShown();
+}
+
+// The figures are the split's own, whose rules its hand-worked tests prove: what the walk checks
+// is how the window hands it the rows, the boxes and the pass, and what it shows of the result.
+OrdersWindowModel::Split OrdersWindowModel::SplitShown() const {
+    std::vector<EnforcementOrder> orders;
+    for (const Row& row : m_rows) {
+        orders.push_back(
+            {row.creditor.toStdString(), row.kind,
+             CalendarDay{row.delivered.year(), row.delivered.month(), row.delivered.day()},
+             row.owed, row.current});
+    }
+    const DeductionSplit split =
+        SplitDeduction(*m_period, SeizablePartsOf(m_results, m_netEarnings), orders,
+                       {.insolvency = m_checked[Insolvency],
+                        .pensionException = m_checked[PensionException],
+                        .employerFee = m_checked[EmployerFee]});
+    Split shown{.paid = {},
+                .owed = {},
+                .employerFee = InHalers(split.employerFee),
+                .toAdministrator = InHalers(split.toAdministrator),
+                .deducted = InHalers(split.deducted),
+                .debtorKeeps = InHalers(split.debtorKeeps),
+                .fourOrdersRule = split.rules.contains(SplitRule::FourOrders)};
+    for (const OrderDeduction& order : split.orders) {
+        shown.paid.push_back(InHalers(order.deduction));
+        shown.owed.push_back(InHalers(order.stillOwed));
+    }
+    return shown;
 }
 
 QStringList OrdersWindowModel::Stops() const {

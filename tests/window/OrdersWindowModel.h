@@ -3,7 +3,7 @@
 // The orders window as it is meant to behave, written apart from its code: the rows typed and
 // pasted, the table's current cell, the focus, the three boxes, the error boxes, and what the
 // window shows of the split of the main window's deduction among the orders. The split's figures
-// themselves come from the model's own copy of the split, SplitModel.h.
+// themselves are `SplitDeduction`'s, whose rules its own tests work out by hand.
 
 #include "Amount.h"
 #include "LawPeriods.h"
@@ -98,6 +98,7 @@ private:
     void SetCurrent(int row, int column);
     void ShowOptions();
     void Recalculate();
+    Split SplitShown() const;
     void Toggle(Box box);
 
     QDate m_today;
