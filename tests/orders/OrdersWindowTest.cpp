@@ -305,14 +305,15 @@ void OrdersWindowTest::insertAddsARowAndDeleteRemovesTheCurrentOne() {
 }
 
 // LibreOffice Calc's copy of a formatted sheet (CRLF, a header with blanks round its captions,
-// amounts in "Kč" apart by non-breaking blanks, a quoted name, an empty last line): the rows it can
-// read go in, each other one is named on its line, in Czech.
+// amounts in "Kč" apart by non-breaking blanks, a 0 owed, a quoted name, an empty last line): the
+// rows it can read go in, each other one is named on its line, in Czech.
 const QString kCalcSheet = QStringLiteral("Věřitel \tDruh\tDoručeno\t DLUŽÍ\r\n"
                                           "Banka\tběžná\t10.01.2025\t100\u00A0000,00\u00A0Kč\r\n"
                                           "Úřad\tdaň\t32. 1. 2025\t50000\r\n"
                                           "\"Dítě \"\"Jana\"\"\"\tvyzivne\t2025-06-01\t20000.50\r\n"
                                           "VZP\tpojistné\t1.\u00A02.\u00A02025\t12.345\r\n"
                                           "Operátor\tnepřednostní\t10. 2. 2025\t20 000 CZK\r\n"
+                                          "Soud\tpřednostní pohledávka\t5. 1. 2025\t0 Kč\r\n"
                                           "\r\n");
 
 void OrdersWindowTest::pasteAddsRowsAndNamesTheLinesItCannotRead() {
@@ -325,25 +326,29 @@ void OrdersWindowTest::pasteAddsRowsAndNamesTheLinesItCannotRead() {
     QTest::keySequence(ui::Focused(), QKeySequence::Paste);
     QTRY_COMPARE(boxes.Seen().size(), std::size_t(1));
     QCOMPARE(boxes.Seen()[0].text,
-             QStringLiteral("Přidáno příkazů: 3, upraveno: 0.\n"
+             QStringLiteral("Přidáno příkazů: 4, upraveno: 0.\n"
                             "Tyto řádky nebyly vloženy, opravte je a vložte znovu:\n"
                             "Řádek 3, Doručeno: „32. 1. 2025“ se nedá přečíst jako datum; "
                             "napište např. 1. 3. 2026.\n"
                             "Řádek 5, Dluží: „12.345“ se nedá přečíst jako částka; napište "
                             "např. 12 345,50."));
-    QCOMPARE(m_orders->LabelPasted->text(), QStringLiteral("Přidáno příkazů: 3, upraveno: 0."));
+    QCOMPARE(m_orders->LabelPasted->text(), QStringLiteral("Přidáno příkazů: 4, upraveno: 0."));
     QCOMPARE(Column(*m_orders, Col::Creditor),
-             QStringList({"Leasing", "Banka", "Dítě \"Jana\"", "Operátor"}));
-    QCOMPARE(Column(*m_orders, Col::Kind),
-             QStringList({"nepřednostní", "nepřednostní", "výživné", "nepřednostní"}));
-    QCOMPARE(Column(*m_orders, Col::Delivered),
-             QStringList({"10. 4. 2025", "10. 1. 2025", "1. 6. 2025", "10. 2. 2025"}));
+             QStringList({"Leasing", "Banka", "Dítě \"Jana\"", "Operátor", "Soud"}));
+    QCOMPARE(Column(*m_orders, Col::Kind), QStringList({"nepřednostní", "nepřednostní", "výživné",
+                                                        "nepřednostní", "přednostní"}));
+    QCOMPARE(
+        Column(*m_orders, Col::Delivered),
+        QStringList({"10. 4. 2025", "10. 1. 2025", "1. 6. 2025", "10. 2. 2025", "5. 1. 2025"}));
     QCOMPARE(Column(*m_orders, Col::Owed),
-             QStringList({Amount2("20000"), Amount2("100000"), "20000,50", Amount2("20000")}));
-    QCOMPARE(Column(*m_orders, Col::Place), QStringList({"3", "1", "4", "2"}));
-    // Four orders: the first third to the bank, delivered first; the second to the maintenance.
-    QCOMPARE(Column(*m_orders, Col::Deduction),
-             QStringList({Amount2("0"), Amount2("5966"), Amount2("5966"), Amount2("0")}));
+             QStringList({Amount2("20000"), Amount2("100000"), "20000,50", Amount2("20000"),
+                          Amount2("0")}));
+    QCOMPARE(Column(*m_orders, Col::Place), QStringList({"4", "2", "5", "3", "1"}));
+    // Four orders owing something: the first third to the bank, delivered first of them; the
+    // second to the maintenance.
+    QCOMPARE(
+        Column(*m_orders, Col::Deduction),
+        QStringList({Amount2("0"), Amount2("5966"), Amount2("5966"), Amount2("0"), Amount2("0")}));
     // The sheet mended and pasted again: the orders in already are updated, not added twice.
     QApplication::clipboard()->setText(
         QString(kCalcSheet)
@@ -354,9 +359,9 @@ void OrdersWindowTest::pasteAddsRowsAndNamesTheLinesItCannotRead() {
     QTest::keySequence(ui::Focused(), QKeySequence::Paste);
     QCoreApplication::processEvents();
     QCOMPARE(boxes.Seen().size(), std::size_t(1));
-    QCOMPARE(m_orders->LabelPasted->text(), QStringLiteral("Přidáno příkazů: 2, upraveno: 3."));
+    QCOMPARE(m_orders->LabelPasted->text(), QStringLiteral("Přidáno příkazů: 2, upraveno: 4."));
     QCOMPARE(Column(*m_orders, Col::Creditor),
-             QStringList({"Leasing", "Banka", "Dítě \"Jana\"", "Operátor", "Úřad", "VZP"}));
+             QStringList({"Leasing", "Banka", "Dítě \"Jana\"", "Operátor", "Soud", "Úřad", "VZP"}));
     QCOMPARE(Column(*m_orders, Col::Owed)[1], Amount2("90000"));
 }
 
