@@ -1,107 +1,155 @@
 #include "OrderPaste.h"
 
-#include "AmountText.h"
-#include "DayText.h"
-#include "OrderTexts.h"
+#include "ClipboardCells.h"
+#include "OrderMessages.h"
 #include "OrdersModel.h"
-
-#include <QRegularExpression>
-#include <QStringList>
+#include "PastedCells.h"
 
 #include <optional>
-#include <stdexcept>
+#include <span>
 
 namespace {
-// The columns a pasted line holds, in order.
+// The columns a pasted row holds, in order.
 constexpr TOrdersModel::Column kPastedColumns[] = {TOrdersModel::Creditor, TOrdersModel::Kind,
                                                    TOrdersModel::Delivered, TOrdersModel::Owed,
                                                    TOrdersModel::Current};
 constexpr int kLeastColumns = 4;
+constexpr int kMostColumns = int(std::size(kPastedColumns));
 
-bool IsCaptionLine(const QStringList& cells) {
-    for (int column = 0; column < cells.size() && column < int(std::size(kPastedColumns));
-         ++column) {
-        if (cells[column].trimmed() != TOrdersModel::Caption(kPastedColumns[column])) {
+// Where the order's cells are in a row: from `first` on; the window's own copy has its place
+// first and its results after, in rows of all its columns.
+struct RowsLayout {
+    int first = 0;
+    int width = 0;
+};
+
+bool HasCaptions(const QStringList& cells, int first, int last) {
+    if (cells.size() != last - first + 1) {
+        return false;
+    }
+    for (int column = first; column <= last; ++column) {
+        if (FoldedText(cells[column - first]) != FoldedText(TOrdersModel::Caption(column))) {
             return false;
         }
     }
-    return cells.size() >= kLeastColumns;
+    return true;
 }
 
-// A spreadsheet copies what it shows, thousands apart by (non-breaking) blanks; the rest is read
-// as the amount fields read it. An amount below zero is owed by no one.
-Amount PastedAmount(const QString& text) {
-    static const QRegularExpression kBlanks(QStringLiteral("[\\s\\x{00A0}\\x{202F}]"));
-    QString compact = text;
-    compact.remove(kBlanks);
-    if (compact.isEmpty()) {
+std::optional<RowsLayout> CaptionsLayout(const QStringList& cells) {
+    if (HasCaptions(cells, TOrdersModel::Creditor, TOrdersModel::Owed) ||
+        HasCaptions(cells, TOrdersModel::Creditor, TOrdersModel::Current)) {
+        return RowsLayout{};
+    }
+    if (HasCaptions(cells, 0, TOrdersModel::Columns - 1)) {
+        return RowsLayout{TOrdersModel::Creditor, TOrdersModel::Columns};
+    }
+    return std::nullopt;
+}
+
+bool IsEmpty(const QStringList& cells) {
+    for (const QString& cell : cells) {
+        if (!FoldedText(cell).isEmpty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// An amount of the row, or why it holds none; an empty current maintenance is none.
+std::optional<Amount> ReadAmount(const QString& text, int line, int column, QString& why) {
+    if (column == TOrdersModel::Current && FoldedText(text).isEmpty()) {
         return 0;
     }
-    const Amount amount = AmountOf(compact);
-    if (amount < 0) {
-        throw std::runtime_error("'" + text.toStdString() + "' is below zero");
+    const std::optional<Amount> amount = PastedAmountOf(text);
+    if (!amount) {
+        why = AmountMessage(line, column, text);
+    } else if (*amount < 0) {
+        why = BelowZeroMessage(line, column, text);
+        return std::nullopt;
     }
     return amount;
 }
 
-// The order a line holds, or why it holds none.
-std::optional<OrderRow> ReadLine(const QStringList& cells, QString& why) {
-    if (cells.size() < kLeastColumns || cells.size() > int(std::size(kPastedColumns))) {
-        why = QStringLiteral("počet sloupců %1 místo 4 nebo 5").arg(cells.size());
-        return std::nullopt;
-    }
+// The order of a row's cells (Věřitel ... Běžné výživné), or why they hold none.
+std::optional<OrderRow> ReadCells(std::span<const QString> cells, int line, QString& why) {
     OrderRow row;
-    row.creditor = cells[0].trimmed();
-    const std::optional<OrderKind> kind = KindOf(cells[1]);
+    row.creditor = cells[0].simplified();
+    const std::optional<OrderKind> kind = PastedKindOf(cells[1]);
     if (!kind) {
-        why = QStringLiteral("druh „%1“ není výživné, přednostní ani nepřednostní").arg(cells[1]);
+        why = KindMessage(line, cells[1]);
         return std::nullopt;
     }
     row.kind = *kind;
-    try {
-        row.delivered = DateOf(cells[2]);
-        if (cells[3].trimmed().isEmpty()) {
-            throw std::runtime_error("'' is not a valid floating point value");
-        }
-        row.owed = PastedAmount(cells[3]);
-        row.currentMaintenance = cells.size() > kLeastColumns ? PastedAmount(cells[4]) : 0;
-    } catch (const std::exception& error) {
-        why = QString::fromUtf8(error.what());
+    const std::optional<QDate> delivered = PastedDateOf(cells[2]);
+    if (!delivered) {
+        why = DateMessage(line, cells[2]);
         return std::nullopt;
     }
+    row.delivered = *delivered;
+    const QString current = cells.size() > kLeastColumns ? cells[4] : QString();
+    const std::optional<Amount> owed = ReadAmount(cells[3], line, TOrdersModel::Owed, why);
+    const std::optional<Amount> maintenance =
+        owed ? ReadAmount(current, line, TOrdersModel::Current, why) : std::nullopt;
+    if (!maintenance) {
+        return std::nullopt;
+    }
+    row.owed = *owed;
+    row.currentMaintenance = *maintenance;
     if (row.kind != OrderKind::Maintenance && row.currentMaintenance != 0) {
-        why = QStringLiteral("běžné výživné u pohledávky, která není výživné");
+        why = CurrentOfOtherKindMessage(line, current, row.kind);
         return std::nullopt;
     }
     return row;
 }
+
+std::optional<OrderRow> ReadRow(const QStringList& cells, const RowsLayout& layout, int line,
+                                QString& why) {
+    const bool fits = layout.width > 0
+                          ? cells.size() == layout.width
+                          : cells.size() >= kLeastColumns && cells.size() <= kMostColumns;
+    if (!fits) {
+        why = ColumnsMessage(line, cells.size());
+        return std::nullopt;
+    }
+    const std::span<const QString> all(cells.cbegin(), cells.cend());
+    return ReadCells(all.subspan(layout.first, std::min<qsizetype>(cells.size(), kMostColumns)),
+                     line, why);
+}
 } // namespace
 
 PastedOrders ReadPastedOrders(const QString& text) {
-    QStringList lines = text.split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")));
+    const std::vector<QStringList> rows = ClipboardRows(text);
     PastedOrders pasted;
-    QStringList unread;
-    for (int number = 0; number < lines.size(); ++number) {
-        const QString& line = lines[number];
-        if (line.trimmed().isEmpty()) {
+    std::optional<RowsLayout> captions;
+    bool first = true;
+    for (int number = 0; number < int(rows.size()); ++number) {
+        const QStringList& cells = rows[number];
+        if (IsEmpty(cells)) {
             continue;
         }
-        const QStringList cells = line.split(u'\t');
-        if (number == 0 && IsCaptionLine(cells)) {
+        if (std::exchange(first, false) && (captions = CaptionsLayout(cells))) {
             continue;
+        }
+        const RowsLayout layout = captions.value_or(RowsLayout{});
+        // The window's own copy goes on with its summary.
+        if (layout.width > 0 && cells.size() != layout.width) {
+            break;
         }
         QString why;
-        if (const std::optional<OrderRow> row = ReadLine(cells, why)) {
+        if (const std::optional<OrderRow> row = ReadRow(cells, layout, number + 1, why)) {
             pasted.rows.push_back(*row);
         } else {
-            unread << QStringLiteral("řádek %1 „%2“: %3")
-                          .arg(number + 1)
-                          .arg(QString(line).replace(u'\t', u' '), why);
+            pasted.refused << why + u'.';
         }
     }
-    if (!unread.isEmpty()) {
-        pasted.unread =
-            QStringLiteral("Tyto řádky nelze přečíst, nebyly vloženy: ") + unread.join("; ");
-    }
     return pasted;
+}
+
+QString PasteReport(int added, int updated, const QStringList& refused) {
+    QString report = QStringLiteral("Přidáno příkazů: %1, upraveno: %2.").arg(added).arg(updated);
+    if (!refused.isEmpty()) {
+        report += QStringLiteral("\nTyto řádky nebyly vloženy, opravte je a vložte znovu:\n") +
+                  refused.join(u'\n');
+    }
+    return report;
 }

@@ -28,6 +28,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     const OrderRow& Row(int row) const { return m_rows[row]; }
+    const std::vector<OrderRow>& Rows() const { return m_rows; }
+    void SetRow(int row, const OrderRow& order);
     void InsertRow(int row, const OrderRow& order);
     void AppendRows(const std::vector<OrderRow>& orders);
     void RemoveRow(int row);
@@ -43,7 +45,6 @@ Q_SIGNALS:
     void ordersChanged();
 
 private:
-    void SetRow(int row, const OrderRow& order);
     void UpdatePlaces();
 
     std::vector<OrderRow> m_rows;

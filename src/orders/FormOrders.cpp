@@ -69,6 +69,10 @@ TFormOrders::TFormOrders(Clock today, QWidget* parent)
     TableOrders->SetOrders(&m_orders);
     TableOrders->SetClock(m_today);
     connect(&m_orders, &TOrdersModel::ordersChanged, this, &TFormOrders::Recalculate);
+    connect(TableOrders, &TOrdersTable::pasted, this, [this](const QString& report) {
+        LabelPasted->setText(report);
+        LabelPasted->show();
+    });
     // Columns take their new widths after the change that needs them.
     connect(TableOrders->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this] { GrowToFit(); });

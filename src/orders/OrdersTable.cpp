@@ -1,9 +1,11 @@
 #include "OrdersTable.h"
 
+#include "ConvertError.h"
 #include "DayText.h"
 #include "EnterKey.h"
 #include "ErrorBox.h"
 #include "NumberEdit.h"
+#include "OrderMessages.h"
 #include "OrderPaste.h"
 #include "OrderTexts.h"
 #include "SystemPalette.h"
@@ -43,14 +45,28 @@ QString EditorName(const QModelIndex& index) {
 }
 } // namespace
 
-QDate TDateEdit::DateOf(const QString& text) { return ::DateOf(text); }
+void TDateEdit::ExitStep() {
+    try {
+        DateOf(text());
+    } catch (const EDateError&) {
+        throw std::runtime_error(DateMessage(m_line, text()).toStdString());
+    }
+}
+
+void TOrderAmountEdit::ExitStep() {
+    try {
+        TNumberEdit::ExitStep();
+    } catch (const EConvertError&) {
+        throw std::runtime_error(AmountMessage(m_line, m_column, text()).toStdString());
+    }
+}
 
 QWidget* TOrderDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
                                       const QModelIndex& index) const {
     QWidget* editor = nullptr;
     const int column = index.column();
     if (IsAmountColumn(column)) {
-        auto* field = new TNumberEdit(parent);
+        auto* field = new TOrderAmountEdit(index.row() + 1, column, parent);
         field->setFrame(false);
         editor = field;
     } else if (column == TOrdersModel::Kind) {
@@ -60,7 +76,7 @@ QWidget* TOrderDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         }
         editor = list;
     } else if (column == TOrdersModel::Delivered) {
-        auto* date = new TDateEdit(parent);
+        auto* date = new TDateEdit(index.row() + 1, parent);
         date->setFrame(false);
         editor = date;
     } else {
@@ -250,11 +266,22 @@ void TOrdersTable::Paste(const QString& text) {
         return;
     }
     const PastedOrders pasted = ReadPastedOrders(text);
-    m_orders->AppendRows(pasted.rows);
-    if (!pasted.rows.empty()) {
-        setCurrentIndex(m_orders->index(m_orders->rowCount() - 1, TOrdersModel::Creditor));
+    const MergedOrders merged = MergeOrders(m_orders->Rows(), pasted.rows);
+    ApplyPaste(merged);
+    const QString report = PasteReport(static_cast<int>(merged.added.size()),
+                                       static_cast<int>(merged.updated.size()), pasted.refused);
+    Q_EMIT this->pasted(report.section(u'\n', 0, 0));
+    if (!pasted.refused.isEmpty()) {
+        ShowMessageBox(this, report);
     }
-    if (!pasted.unread.isEmpty()) {
-        ShowErrorBox(this, std::runtime_error(pasted.unread.toStdString()));
+}
+
+void TOrdersTable::ApplyPaste(const MergedOrders& merged) {
+    for (const auto& [row, order] : merged.updated) {
+        m_orders->SetRow(row, order);
+    }
+    m_orders->AppendRows(merged.added);
+    if (!merged.added.empty()) {
+        setCurrentIndex(m_orders->index(m_orders->rowCount() - 1, TOrdersModel::Creditor));
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "FocusTracker.h"
+#include "NumberEdit.h"
+#include "OrderMerge.h"
 #include "OrdersModel.h"
 
 #include <QDate>
@@ -11,18 +13,33 @@
 #include <functional>
 
 // The delivery date's editor: its text is read back on leaving it, as a number field's is, so
-// that a text that is no date is reported the same way.
+// that a text that is no date is reported the same way, naming its row.
 class TDateEdit : public QLineEdit, public FocusSteps {
     Q_OBJECT
 
 public:
-    using QLineEdit::QLineEdit;
+    TDateEdit(int line, QWidget* parent) : QLineEdit(parent), m_line(line) {}
 
     void EnterStep() override { selectAll(); }
-    void ExitStep() override { DateOf(text()); }
+    void ExitStep() override;
 
 private:
-    static QDate DateOf(const QString& text);
+    int m_line;
+};
+
+// An amount's editor: the number field, whose refusal names the row and column.
+class TOrderAmountEdit : public TNumberEdit {
+    Q_OBJECT
+
+public:
+    TOrderAmountEdit(int line, int column, QWidget* parent)
+        : TNumberEdit(parent), m_line(line), m_column(column) {}
+
+    void ExitStep() override;
+
+private:
+    int m_line;
+    int m_column;
 };
 
 // The editors of the cells: amounts in number fields with their key filter and conversions, the
@@ -70,8 +87,15 @@ public:
     bool CommitEditor();
     // How much wider the table must be to show every column whole.
     int MissingWidth() const;
-    // Adds a row for each readable line of tab-separated text; names the others in one box.
+    // Adds a row for each readable row of a spreadsheet's text, or updates the order listed
+    // already; says how many, and names the rows it could not read, in one box.
     void Paste(const QString& text);
+    // The paste's one change to the orders.
+    void ApplyPaste(const MergedOrders& merged);
+
+Q_SIGNALS:
+    // What the last paste did, to show beside the table.
+    void pasted(const QString& report);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

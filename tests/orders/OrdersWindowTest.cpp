@@ -78,6 +78,7 @@ private Q_SLOTS:
     void escapeDropsTheTextWithoutAWord();
     void insertAddsARowAndDeleteRemovesTheCurrentOne();
     void pasteAddsRowsAndNamesTheLinesItCannotRead();
+    void itsOwnCopyPastesBackToTheSameOrders();
     void lumpSumAndDebtRelief();
     void lumpSumIsOfferedFrom2022();
     void copiesTheWholeSplitInBothFormats();
@@ -197,14 +198,16 @@ void OrdersWindowTest::textThatIsNoNumberOrDateKeepsTheCell_data() {
     QTest::addColumn<QString>("kept");
     // The key filter lets no letter in: an emptied amount is what can be left there.
     QTest::newRow("emptied amount") << int(Col::Owed) << ""
-                                    << "'' is not a valid floating point value."
+                                    << "Řádek 1, Dluží: chybí částka; napište např. 12 345,50."
                                     << "100000,00";
     QTest::newRow("no such day") << int(Col::Delivered) << "32. 1. 2025"
-                                 << "'32. 1. 2025' is not a valid date."
+                                 << "Řádek 1, Doručeno: „32. 1. 2025“ se nedá přečíst jako "
+                                    "datum; napište např. 1. 3. 2026."
                                  << "10. 1. 2025";
-    QTest::newRow("letters for a date") << int(Col::Delivered) << "leden"
-                                        << "'leden' is not a valid date."
-                                        << "10. 1. 2025";
+    QTest::newRow("letters for a date")
+        << int(Col::Delivered) << "leden"
+        << "Řádek 1, Doručeno: „leden“ se nedá přečíst jako datum; napište např. 1. 3. 2026."
+        << "10. 1. 2025";
 }
 
 // The first of a clerk's orders, one of whose cells is picked with the mouse and typed anew:
@@ -219,7 +222,7 @@ void OrdersWindowTest::RetypeCellOfFirstOrder(int column, const QString& typed) 
     ui::Type(typed);
 }
 
-// As in the number fields: the same message, and the cell keeps its last good value; the
+// As in the number fields, the cell keeps its last good value; the
 // current cell stays where the text was typed.
 void OrdersWindowTest::textThatIsNoNumberOrDateKeepsTheCell() {
     QFETCH(int, column);
@@ -301,44 +304,87 @@ void OrdersWindowTest::insertAddsARowAndDeleteRemovesTheCurrentOne() {
              QStringList({Amount2("5966"), Amount2("0"), Amount2("0")}));
 }
 
-// Lines from a spreadsheet: a line of captions is skipped, an empty last column is no current
-// maintenance, thousands may be apart; a line that cannot be read adds nothing and is named.
+// LibreOffice Calc's copy of a formatted sheet (CRLF, a header with blanks round its captions,
+// amounts in "Kč" apart by non-breaking blanks, a 0 owed, a quoted name, an empty last line): the
+// rows it can read go in, each other one is named on its line, in Czech.
+const QString kCalcSheet = QStringLiteral("Věřitel \tDruh\tDoručeno\t DLUŽÍ\r\n"
+                                          "Banka\tběžná\t10.01.2025\t100\u00A0000,00\u00A0Kč\r\n"
+                                          "Úřad\tdaň\t32. 1. 2025\t50000\r\n"
+                                          "\"Dítě \"\"Jana\"\"\"\tvyzivne\t2025-06-01\t20000.50\r\n"
+                                          "VZP\tpojistné\t1.\u00A02.\u00A02025\t12.345\r\n"
+                                          "Operátor\tnepřednostní\t10. 2. 2025\t20 000 CZK\r\n"
+                                          "Soud\tpřednostní pohledávka\t5. 1. 2025\t0 Kč\r\n"
+                                          "\r\n");
+
 void OrdersWindowTest::pasteAddsRowsAndNamesTheLinesItCannotRead() {
     TypeNetWage(*m_main, "32000");
     Activate(*m_orders);
     TypeOrder(*m_orders, {"Leasing", "n", "10. 4. 2025", "20000", ""});
-    QApplication::clipboard()->setText(
-        QStringLiteral("Věřitel\tDruh\tDoručeno\tDluží\tBěžné výživné\n"
-                       "Banka\tnepřednostní\t10. 1. 2025\t100 000\t\n"
-                       "Úřad\tpřednostní\t32. 1. 2025\t50000\t\n"
-                       "Dítě\tVýživné\t1.6.2025\t20000,50\t3000\n"
-                       "Pojišťovna\tpojistné\t1. 2. 2025\t1000\n"
-                       "Operátor\tnepřednostní\t10. 2. 2025\t20000\n"));
+    QApplication::clipboard()->setText(kCalcSheet);
     FocusTable(*m_orders);
     ui::ModalBoxWatcher boxes;
     QTest::keySequence(ui::Focused(), QKeySequence::Paste);
     QTRY_COMPARE(boxes.Seen().size(), std::size_t(1));
-    const QString message = boxes.Seen()[0].text;
-    QVERIFY2(message.contains(QStringLiteral("řádek 3")) &&
-                 message.contains(QStringLiteral("32. 1. 2025")) &&
-                 message.contains(QStringLiteral("řádek 5")) &&
-                 message.contains(QStringLiteral("pojistné")),
-             qPrintable(message));
-    QVERIFY2(!message.contains(QStringLiteral("řádek 2")) &&
-                 !message.contains(QStringLiteral("řádek 4")),
-             qPrintable(message));
+    QCOMPARE(boxes.Seen()[0].text,
+             QStringLiteral("Přidáno příkazů: 4, upraveno: 0.\n"
+                            "Tyto řádky nebyly vloženy, opravte je a vložte znovu:\n"
+                            "Řádek 3, Doručeno: „32. 1. 2025“ se nedá přečíst jako datum; "
+                            "napište např. 1. 3. 2026.\n"
+                            "Řádek 5, Dluží: „12.345“ se nedá přečíst jako částka; napište "
+                            "např. 12 345,50."));
+    QCOMPARE(m_orders->LabelPasted->text(), QStringLiteral("Přidáno příkazů: 4, upraveno: 0."));
     QCOMPARE(Column(*m_orders, Col::Creditor),
-             QStringList({"Leasing", "Banka", "Dítě", "Operátor"}));
-    QCOMPARE(Column(*m_orders, Col::Kind),
-             QStringList({"nepřednostní", "nepřednostní", "výživné", "nepřednostní"}));
+             QStringList({"Leasing", "Banka", "Dítě \"Jana\"", "Operátor", "Soud"}));
+    QCOMPARE(Column(*m_orders, Col::Kind), QStringList({"nepřednostní", "nepřednostní", "výživné",
+                                                        "nepřednostní", "přednostní"}));
+    QCOMPARE(
+        Column(*m_orders, Col::Delivered),
+        QStringList({"10. 4. 2025", "10. 1. 2025", "1. 6. 2025", "10. 2. 2025", "5. 1. 2025"}));
     QCOMPARE(Column(*m_orders, Col::Owed),
-             QStringList({Amount2("20000"), Amount2("100000"), "20000,50", Amount2("20000")}));
-    QCOMPARE(Column(*m_orders, Col::Current), QStringList({"", "", Amount2("3000"), ""}));
-    QCOMPARE(Column(*m_orders, Col::Place), QStringList({"3", "1", "4", "2"}));
-    // Four orders: both thirds, the maintenance's 5 966 first from the second; the first third to
-    // the bank.
-    QCOMPARE(Column(*m_orders, Col::Deduction),
-             QStringList({Amount2("0"), Amount2("5966"), Amount2("5966"), Amount2("0")}));
+             QStringList({Amount2("20000"), Amount2("100000"), "20000,50", Amount2("20000"),
+                          Amount2("0")}));
+    QCOMPARE(Column(*m_orders, Col::Place), QStringList({"4", "2", "5", "3", "1"}));
+    // Four orders owing something: the first third to the bank, delivered first of them; the
+    // second to the maintenance.
+    QCOMPARE(
+        Column(*m_orders, Col::Deduction),
+        QStringList({Amount2("0"), Amount2("5966"), Amount2("5966"), Amount2("0"), Amount2("0")}));
+    // The sheet mended and pasted again: the orders in already are updated, not added twice.
+    QApplication::clipboard()->setText(
+        QString(kCalcSheet)
+            .replace(QStringLiteral("32. 1. 2025"), QStringLiteral("1. 2. 2025"))
+            .replace(QStringLiteral("12.345"), QStringLiteral("12 345"))
+            .replace(QStringLiteral("100\u00A0000,00"), QStringLiteral("90\u00A0000,00")));
+    QTRY_COMPARE(ui::Focused(), m_orders->TableOrders);
+    QTest::keySequence(ui::Focused(), QKeySequence::Paste);
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.Seen().size(), std::size_t(1));
+    QCOMPARE(m_orders->LabelPasted->text(), QStringLiteral("Přidáno příkazů: 2, upraveno: 4."));
+    QCOMPARE(Column(*m_orders, Col::Creditor),
+             QStringList({"Leasing", "Banka", "Dítě \"Jana\"", "Operátor", "Soud", "Úřad", "VZP"}));
+    QCOMPARE(Column(*m_orders, Col::Owed)[1], Amount2("90000"));
+}
+
+// What the window copies pastes back to the same orders: each is updated, none added.
+void OrdersWindowTest::itsOwnCopyPastesBackToTheSameOrders() {
+    TypeNetWage(*m_main, "60000");
+    Activate(*m_orders);
+    TypeOrder(*m_orders, {"Finanční úřad", "p", "1. 3. 2025", "50000", ""});
+    TypeOrder(*m_orders, {"Dítě", "v", "1. 5. 2025", "100000", "3000"});
+    const QList<QStringList> before = {Column(*m_orders, Col::Creditor),
+                                       Column(*m_orders, Col::Owed),
+                                       Column(*m_orders, Col::Current)};
+    ui::Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Pořadí\t")));
+    FocusTable(*m_orders);
+    ui::ModalBoxWatcher boxes;
+    QTest::keySequence(ui::Focused(), QKeySequence::Paste);
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.Seen().size(), std::size_t(0));
+    QCOMPARE(m_orders->LabelPasted->text(), QStringLiteral("Přidáno příkazů: 0, upraveno: 2."));
+    QCOMPARE(QList<QStringList>({Column(*m_orders, Col::Creditor), Column(*m_orders, Col::Owed),
+                                 Column(*m_orders, Col::Current)}),
+             before);
 }
 
 // The lump sum comes from the first third before the creditors; in debt relief all that is

@@ -5,7 +5,11 @@
 
 #include <QRegularExpression>
 
+#include <QMap>
+
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace {
 using Row = OrdersWindowModel::Row;
@@ -39,84 +43,174 @@ QString AmountText(Amount amount) {
     return QString::fromStdString(conversions::FormatFixed(amount, 16, 2, ","));
 }
 
-QString NoNumber(const QString& text) {
-    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
-}
-
 const QString kKinds[] = {QStringLiteral("výživné"), QStringLiteral("přednostní"),
                           QStringLiteral("nepřednostní")};
 
 QString KindName(OrderKind kind) { return kKinds[static_cast<int>(kind)]; }
 
-std::optional<OrderKind> KindNamed(const QString& text) {
-    for (int kind = 0; kind < 3; ++kind) {
-        if (text.trimmed().compare(kKinds[kind], Qt::CaseInsensitive) == 0) {
-            return static_cast<OrderKind>(kind);
-        }
-    }
-    return std::nullopt;
+const QStringList kCaptions = {"Pořadí", "Věřitel",       "Druh",   "Doručeno",
+                               "Dluží",  "Běžné výživné", "Srazit", "Zbývá"};
+const QString kBlankClass = QStringLiteral("[\\s\\x{00A0}\\x{202F}]");
+
+// As a clerk reads a caption or a kind: no diacritics, no capitals, single blanks.
+QString Folded(const QString& text) {
+    QString folded = text.normalized(QString::NormalizationForm_D);
+    folded.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+    folded.replace(QRegularExpression(kBlankClass + u'+'), QStringLiteral(" "));
+    return folded.toLower().trimmed();
 }
 
-const QStringList kPastedCaptions = {"Věřitel", "Druh", "Doručeno", "Dluží", "Běžné výživné"};
+QString Found(int line, int column, const QString& text) {
+    return QStringLiteral("Řádek %1, %2: „%3“ ").arg(line).arg(kCaptions[column], text.trimmed());
+}
 
-// A pasted amount: blanks (thousands apart) left out, nothing is none, below zero is an error.
-std::optional<Amount> PastedAmount(const QString& text, QString& why) {
+QString AmountError(int line, int column, const QString& text) {
+    if (text.trimmed().isEmpty()) {
+        return QStringLiteral("Řádek %1, %2: chybí částka; napište např. 12 345,50")
+            .arg(line)
+            .arg(kCaptions[column]);
+    }
+    return Found(line, column, text) +
+           QStringLiteral("se nedá přečíst jako částka; napište např. 12 345,50");
+}
+
+QString DateError(int line, const QString& text) {
+    return Found(line, OrdersWindowModel::Delivered, text) +
+           QStringLiteral("se nedá přečíst jako datum; napište např. 1. 3. 2026");
+}
+
+// A pasted amount: blanks (thousands apart) and the currency left out; a point is decimal where
+// it cannot part thousands.
+std::optional<Amount> PastedAmount(const QString& text) {
     QString compact = text;
-    compact.remove(QRegularExpression(QStringLiteral("[\\s\\x{00A0}\\x{202F}]")));
-    if (compact.isEmpty()) {
+    compact.remove(QRegularExpression(kBlankClass));
+    compact.remove(
+        QRegularExpression(QStringLiteral("(kč|czk)$"), QRegularExpression::CaseInsensitiveOption));
+    if (compact.contains(u'.')) {
+        if (compact.contains(u',') ||
+            QRegularExpression(QStringLiteral("^[-+]?\\d{1,3}(\\.\\d{3})+$"))
+                .match(compact)
+                .hasMatch()) {
+            return std::nullopt;
+        }
+        compact.replace(u'.', u',');
+    }
+    return compact.isEmpty() ? std::nullopt : AmountFrom(compact);
+}
+
+std::optional<QDate> PastedDate(const QString& text) {
+    QString compact = text;
+    compact.remove(QRegularExpression(kBlankClass));
+    const auto iso =
+        QRegularExpression(QStringLiteral("^(\\d{4})-(\\d\\d)-(\\d\\d)$")).match(compact);
+    if (iso.hasMatch()) {
+        const QDate date(iso.captured(1).toInt(), iso.captured(2).toInt(), iso.captured(3).toInt());
+        return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+    }
+    return DateFrom(compact);
+}
+
+std::optional<OrderKind> PastedKind(const QString& text) {
+    static const QMap<QString, OrderKind> names = {
+        {"vyzivne", OrderKind::Maintenance}, {"prednostni", OrderKind::Priority},
+        {"dan", OrderKind::Priority},        {"pojistne", OrderKind::Priority},
+        {"neprednostni", OrderKind::Other},  {"bezna", OrderKind::Other},
+        {"ostatni", OrderKind::Other}};
+    QString name = Folded(text);
+    if (name.endsWith(QStringLiteral(" pohledavka"))) {
+        name.chop(11);
+    }
+    const auto found = names.find(name);
+    return found == names.end() ? std::nullopt : std::optional<OrderKind>(*found);
+}
+
+// The amount of a pasted cell, or its error; an empty current maintenance is none.
+std::optional<Amount> PastedAmountOf(const QString& text, int line, int column, QString& why) {
+    if (column == OrdersWindowModel::Current && text.trimmed().isEmpty()) {
         return Amount(0);
     }
-    const auto amount = AmountFrom(compact);
+    const auto amount = PastedAmount(text);
     if (!amount) {
-        why = NoNumber(compact);
-        return std::nullopt;
-    }
-    if (*amount < 0) {
-        why = QStringLiteral("'%1' is below zero").arg(text);
+        why = AmountError(line, column, text);
+    } else if (*amount < 0) {
+        why = Found(line, column, text) +
+              QStringLiteral("je méně než nula; napište částku 0 nebo vyšší");
         return std::nullopt;
     }
     return amount;
 }
 
-// A pasted line's order, or why it has none.
-std::optional<Row> PastedRow(const QStringList& cells, QString& why) {
-    if (cells.size() < 4 || cells.size() > 5) {
-        why = QStringLiteral("počet sloupců %1 místo 4 nebo 5").arg(cells.size());
-        return std::nullopt;
-    }
+// A pasted row's order (from Věřitel on), or why it has none.
+std::optional<Row> PastedRow(const QStringList& cells, int line, QString& why) {
     Row row;
-    row.creditor = cells[0].trimmed();
-    const auto kind = KindNamed(cells[1]);
+    row.creditor = cells[0].simplified();
+    const auto kind = PastedKind(cells[1]);
     if (!kind) {
-        why = QStringLiteral("druh „%1“ není výživné, přednostní ani nepřednostní").arg(cells[1]);
+        why = Found(line, OrdersWindowModel::Kind, cells[1]) +
+              QStringLiteral("není druh pohledávky; napište výživné, přednostní nebo nepřednostní");
         return std::nullopt;
     }
     row.kind = *kind;
-    const auto delivered = DateFrom(cells[2]);
+    const auto delivered = PastedDate(cells[2]);
     if (!delivered) {
-        why = QStringLiteral("'%1' is not a valid date").arg(cells[2]);
+        why = DateError(line, cells[2]);
         return std::nullopt;
     }
     row.delivered = *delivered;
-    if (cells[3].trimmed().isEmpty()) {
-        why = NoNumber(QString());
-        return std::nullopt;
-    }
-    const auto owed = PastedAmount(cells[3], why);
+    const auto owed = PastedAmountOf(cells[3], line, OrdersWindowModel::Owed, why);
     if (!owed) {
         return std::nullopt;
     }
     row.owed = *owed;
-    const auto current = cells.size() > 4 ? PastedAmount(cells[4], why) : Amount(0);
-    if (!current) {
+    const QString current = cells.size() > 4 ? cells[4] : QString();
+    const auto maintenance = PastedAmountOf(current, line, OrdersWindowModel::Current, why);
+    if (!maintenance) {
         return std::nullopt;
     }
-    row.current = *current;
+    row.current = *maintenance;
     if (row.kind != OrderKind::Maintenance && row.current != 0) {
-        why = QStringLiteral("běžné výživné u pohledávky, která není výživné");
+        why = Found(line, OrdersWindowModel::Current, current) +
+              QStringLiteral("patří jen k výživnému; u druhu %1 nechte sloupec prázdný")
+                  .arg(KindName(row.kind));
         return std::nullopt;
     }
     return row;
+}
+
+// A spreadsheet's rows: cells apart by tabs, a cell opened by a quote runs to its closing one.
+QList<QStringList> SheetRows(const QString& text) {
+    static const QRegularExpression cell(
+        QStringLiteral("\\G(?:\"((?:[^\"]|\"\")*)\"?)?([^\\t\\r\\n]*)(\\t|\\r\\n|\\n|\\r|$)"));
+    QList<QStringList> rows;
+    QStringList row;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const auto match = cell.match(text, at);
+        row << match.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\"")) +
+                   match.captured(2);
+        at = match.capturedEnd();
+        if (match.captured(3) != QStringLiteral("\t")) {
+            rows << row;
+            row.clear();
+        }
+    }
+    if (!row.isEmpty()) {
+        row << QString();
+        rows << row;
+    }
+    return rows;
+}
+
+bool CaptionsOf(const QStringList& cells, int first, int last) {
+    QStringList folded;
+    for (int column = first; column <= last; ++column) {
+        folded << Folded(kCaptions[column]);
+    }
+    QStringList found;
+    for (const QString& text : cells) {
+        found << Folded(text);
+    }
+    return found == folded;
 }
 
 // The number field's key filter on a typed character: digits, and one comma after something.
@@ -337,42 +431,76 @@ void OrdersWindowModel::Delete() {
     Recalculate();
 }
 
+// Each row read on its own, a first row of captions skipped (the window's own copy read from its
+// orders alone); an order already listed updated, not added again.
 void OrdersWindowModel::Paste(const QString& clipboard) {
     if (m_focus != "TableOrders") {
         return;
     }
-    const QStringList lines = clipboard.split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")));
-    QStringList unread;
-    int added = 0;
-    for (int number = 0; number < lines.size(); ++number) {
-        if (lines[number].trimmed().isEmpty()) {
+    const QList<QStringList> rows = SheetRows(clipboard);
+    QStringList refused;
+    std::vector<Row> added;
+    std::set<int> updated;
+    int width = 0;
+    bool first = true;
+    for (int number = 0; number < rows.size(); ++number) {
+        QStringList cells = rows[number];
+        if (Folded(cells.join(QString())).isEmpty()) {
             continue;
         }
-        const QStringList cells = lines[number].split(u'\t');
-        bool captions = number == 0 && cells.size() >= 4;
-        for (int column = 0; captions && column < std::min<int>(cells.size(), 5); ++column) {
-            captions = cells[column].trimmed() == kPastedCaptions[column];
+        if (std::exchange(first, false)) {
+            if (CaptionsOf(cells, 1, 4) || CaptionsOf(cells, 1, 5)) {
+                continue;
+            }
+            if (CaptionsOf(cells, 0, 7)) {
+                width = 8;
+                continue;
+            }
         }
-        if (captions) {
+        if (width == 8 && cells.size() != 8) {
+            break;
+        }
+        if (width == 8) {
+            cells = cells.mid(1, 5);
+        } else if (cells.size() < 4 || cells.size() > 5) {
+            refused << QStringLiteral("Řádek %1: počet sloupců je %2; vložte 4 nebo 5 sloupců: "
+                                      "Věřitel, Druh, Doručeno, Dluží, Běžné výživné.")
+                           .arg(number + 1)
+                           .arg(cells.size());
             continue;
         }
         QString why;
-        if (const auto row = PastedRow(cells, why)) {
-            m_rows.push_back(*row);
-            ++added;
+        const auto row = PastedRow(cells, number + 1, why);
+        if (!row) {
+            refused << why + u'.';
+            continue;
+        }
+        const auto same = [&](const Row& other) {
+            return other.creditor.simplified() == row->creditor && other.kind == row->kind &&
+                   other.delivered == row->delivered;
+        };
+        const auto listed = std::find_if(m_rows.begin(), m_rows.end(), same);
+        if (listed != m_rows.end()) {
+            *listed = *row;
+            updated.insert(static_cast<int>(listed - m_rows.begin()));
+        } else if (const auto again = std::find_if(added.begin(), added.end(), same);
+                   again != added.end()) {
+            *again = *row;
         } else {
-            unread << QStringLiteral("řádek %1 „%2“: %3")
-                          .arg(number + 1)
-                          .arg(QString(lines[number]).replace(u'\t', u' '), why);
+            added.push_back(*row);
         }
     }
-    if (added > 0) {
+    m_rows.insert(m_rows.end(), added.begin(), added.end());
+    if (!added.empty()) {
         SetCurrent(RowCount() - 1, Creditor);
-        Recalculate();
     }
-    if (!unread.isEmpty()) {
-        m_boxes << QStringLiteral("Tyto řádky nelze přečíst, nebyly vloženy: ") +
-                       unread.join(QStringLiteral("; ")) + QLatin1Char('.');
+    Recalculate();
+    m_pasted =
+        QStringLiteral("Přidáno příkazů: %1, upraveno: %2.").arg(added.size()).arg(updated.size());
+    if (!refused.isEmpty()) {
+        m_boxes << m_pasted +
+                       QStringLiteral("\nTyto řádky nebyly vloženy, opravte je a vložte znovu:\n") +
+                       refused.join(u'\n');
     }
 }
 
@@ -436,7 +564,7 @@ void OrdersWindowModel::EditCurrentCell(const QString& typed, bool emptied, EndK
         if (const auto date = DateFrom(text)) {
             row.delivered = *date;
         } else {
-            error = QStringLiteral("'%1' is not a valid date.").arg(text);
+            error = DateError(m_currentRow + 1, text) + u'.';
         }
         break;
     case Owed:
@@ -444,7 +572,7 @@ void OrdersWindowModel::EditCurrentCell(const QString& typed, bool emptied, EndK
         if (const auto amount = AmountFrom(text)) {
             (column == Owed ? row.owed : row.current) = *amount;
         } else {
-            error = NoNumber(text) + QLatin1Char('.');
+            error = AmountError(m_currentRow + 1, column, text) + u'.';
         }
         break;
     default:

@@ -86,6 +86,7 @@ public:
     bool Checked(Box box) const { return m_checked[box]; }
     bool Enabled(Box box) const;
     QStringList TakeBoxes();
+    QString PastedText() const { return m_pasted; }
 
     static const char* BoxName(Box box);
     // An amount of hallers as the amount fields show it.
@@ -113,4 +114,6 @@ private:
     int m_currentRow = -1;
     int m_currentColumn = -1;
     QStringList m_boxes;
+    // What the last paste did, as the window shows it beside the table.
+    QString m_pasted;
 };

@@ -150,6 +150,7 @@ void Walk::CompareOrders(QStringList& differences) {
            expected->AdministratorText());
     differ("ESplitDebtorKeeps", window->ESplitDebtorKeeps->text(), expected->DebtorKeepsText());
     differ("the rules", window->LabelRules->text(), expected->RulesText());
+    differ("the paste's counts", window->LabelPasted->text(), expected->PastedText());
     differ("LabelPass", window->LabelPass->text(), expected->PassText());
     differ("the maintenance note",
            window->LabelMaintenanceNote->isVisibleTo(window) ? "shown" : "hidden",

@@ -2,6 +2,9 @@
 
 #include "WindowModel.h"
 
+#include <QDate>
+#include <QRegularExpression>
+
 #include <vector>
 
 namespace walk {
@@ -58,26 +61,105 @@ const QString kOwedTexts[] = {
     "abc"};
 const QString kCurrentTexts[] = {"3000", "2500,5", "0", "5000", "12000", "1500,33"};
 
-// Lines as a spreadsheet or a letter gives them: orders, and lines that cannot be read.
-const QString kPastedLines[] = {
-    "Banka\tnepřednostní\t10. 1. 2025\t100 000\t",
-    "Úřad\tpřednostní\t1.2.2025\t50000,50",
-    "Dítě\tVýživné\t1.2.2025\t20000,50\t3000",
-    "Operátor\tnepřednostní\t10. 1. 2025\t20000",
-    "Pojišťovna\tpřednostní\t15.3.2024\t12 345,67\t",
-    "Syn\tvýživné\t10.1.2025\t8000\t2500,5",
-    "Banka\tnepřednostní\t1.2.2025\t4 000,01",
-    "Dcera\tvýživné\t2.2.2025\t3000\t",
-    "Úřad\tpřednostní\t32. 1. 2025\t50000\t",
-    "Pojišťovna\tpojistné\t1. 2. 2025\t1000",
-    "Banka\tnepřednostní\t1.2.2025\t-500",
-    "Banka\tnepřednostní\t1.2.2025\t\t",
-    "Jen\tdva",
-    "Banka\tnepřednostní\t1.2.2025\tabc",
-    "Úřad\tpřednostní\t1.2.2025\t100\t50",
-    "Syn\tvýživné\t10.1.2025\t8000\t1e2x",
-};
-const QString kCaptionLine = "Věřitel\tDruh\tDoručeno\tDluží\tBěžné výživné";
+// Spreadsheet text drawn at random, in every form the paste reads and with broken cells: few
+// creditors and days, so that a paste often meets an order already listed.
+const QString kSheetCreditors[] = {
+    "Banka", "Úřad", "Dítě", " Syn ", "Obchod \"U lípy\"", "Banka\nPraha", "Leasing\ta.s."};
+const QString kSheetKinds[] = {"výživné",
+                               "vyzivne",
+                               "VÝŽIVNÉ",
+                               "přednostní",
+                               "Přednostní pohledávka",
+                               "daň",
+                               "dan",
+                               "pojistné",
+                               "nepřednostní",
+                               "neprednostni",
+                               "běžná",
+                               "ostatní",
+                               "OSTATNÍ POHLEDÁVKA",
+                               "jiný"};
+const QString kSheetDays[] = {"d. M. yyyy", "d.M.yyyy", "dd.MM.yyyy", "yyyy-MM-dd",
+                              "d.\u00A0M.\u00A0yyyy"};
+const QString kBrokenDays[] = {"32. 1. 2025", "2025-02-30", "leden", "1/2/2025"};
+const QString kThousands[] = {"", " ", "\u00A0", "\u202F"};
+const QString kCurrencies[] = {"", "", " Kč", "\u00A0Kč", "Kč", " CZK", " czk"};
+const QString kBrokenAmounts[] = {"12.345", "-500", "abc", "", "1,234.5", "EUR"};
+
+QString SheetAmount(QRandomGenerator& random, const auto& pick) {
+    if (random.bounded(10) == 0) {
+        return pick(kBrokenAmounts);
+    }
+    static const int wholes[] = {0, 5, 1234, 12345, 100000, 2500};
+    QString whole = QString::number(pick(wholes));
+    const QString apart = pick(kThousands);
+    for (qsizetype at = whole.size() - 3; at > 0 && !apart.isEmpty(); at -= 3) {
+        whole.insert(at, apart);
+    }
+    static const QString decimals[] = {"", "", ",50", ",5", ".50", ".5"};
+    return whole + pick(decimals) + pick(kCurrencies);
+}
+
+QString SheetDay(QRandomGenerator& random, const auto& pick) {
+    if (random.bounded(12) == 0) {
+        return pick(kBrokenDays);
+    }
+    return QDate(2025, random.bounded(1, 3), random.bounded(1, 4)).toString(pick(kSheetDays));
+}
+
+// A cell as a spreadsheet writes it: quoted where it holds a tab, a line break or a quote, and
+// now and then where it need not be.
+QString SheetCell(const QString& text, QRandomGenerator& random) {
+    static const QRegularExpression needs(QStringLiteral("[\\t\\r\\n\"]"));
+    if (!text.contains(needs) && random.bounded(8) != 0) {
+        return text;
+    }
+    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+QString SheetRow(QRandomGenerator& random, const auto& pick) {
+    const QString kind = pick(kSheetKinds);
+    QStringList cells = {SheetCell(pick(kSheetCreditors), random), kind, SheetDay(random, pick),
+                         SheetAmount(random, pick)};
+    // Current maintenance mostly with maintenance; with another kind, a broken row.
+    const int roll = random.bounded(6);
+    if (roll < 2) {
+        cells << (kind.startsWith(u'v', Qt::CaseInsensitive) || roll == 0
+                      ? SheetAmount(random, pick)
+                      : QString());
+    }
+    if (random.bounded(20) == 0) {
+        random.bounded(2) == 0 ? cells.removeLast() : cells.append(QStringLiteral("poznámka"));
+    }
+    return cells.join(u'\t');
+}
+
+QString SheetCaptions(QRandomGenerator& random) {
+    QStringList captions = {"Věřitel", "Druh", "Doručeno", "Dluží", "Běžné výživné"};
+    if (random.bounded(2) == 0) {
+        captions.removeLast();
+    }
+    for (QString& caption : captions) {
+        const int roll = random.bounded(4);
+        caption = roll == 0 ? caption.toUpper() : roll == 1 ? caption.toLower() : caption;
+        if (random.bounded(3) == 0) {
+            caption = u' ' + caption + u' ';
+        }
+    }
+    return captions.join(u'\t');
+}
+
+QString RandomSheetText(QRandomGenerator& random, const auto& pick) {
+    QStringList rows;
+    if (random.bounded(3) == 0) {
+        rows << SheetCaptions(random);
+    }
+    for (int row = random.bounded(1, 4); row > 0; --row) {
+        rows << SheetRow(random, pick);
+    }
+    const QString end = random.bounded(2) == 0 ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    return rows.join(end) + (random.bounded(2) == 0 ? end : QString());
+}
 
 // The periods whose limit of the thirds has hallers (2023 and 2024): there a high wage leaves
 // hallers in the part divided into thirds.
@@ -132,17 +214,7 @@ Step RandomOrdersStep(QRandomGenerator& random) {
         return {Kind::OrdersCell, text, random.bounded(8), kColumnCaptions[column], pick(ends)};
     }
     if (roll < 92) {
-        QStringList lines;
-        if (random.bounded(6) == 0) {
-            lines << kCaptionLine;
-        }
-        for (int line = random.bounded(1, 3); line > 0; --line) {
-            lines << pick(kPastedLines);
-        }
-        if (random.bounded(6) == 0) {
-            lines << QString();
-        }
-        return {Kind::OrdersPaste, lines.join(random.bounded(4) == 0 ? "\r\n" : "\n")};
+        return {Kind::OrdersPaste, RandomSheetText(random, pick)};
     }
     // Mostly by the mouse: a mnemonic clicks the box only after a moment.
     return {Kind::OrdersTick,
