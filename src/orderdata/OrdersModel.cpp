@@ -8,11 +8,6 @@
 #include <exception>
 
 namespace {
-bool IsAmount(int column) {
-    return column == TOrdersModel::Owed || column == TOrdersModel::Current ||
-           column == TOrdersModel::Deduction || column == TOrdersModel::StillOwed;
-}
-
 // Orders delivered on the same day share a place (OSŘ § 280 (3)).
 std::vector<int> PlacesOf(const std::vector<OrderRow>& rows) {
     std::vector<QDate> days;
@@ -64,6 +59,10 @@ bool ReadCell(OrderRow& order, int column, const QString& text) {
     return false;
 }
 } // namespace
+
+bool TOrdersModel::IsAmount(int column) {
+    return column == Owed || column == Current || column == Deduction || column == StillOwed;
+}
 
 QString TOrdersModel::Caption(int column) {
     switch (column) {

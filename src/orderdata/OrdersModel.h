@@ -18,6 +18,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     static QString Caption(int column);
+    // Whether the column holds amounts in Kč.
+    static bool IsAmount(int column);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -30,6 +32,8 @@ public:
     const OrderRow& Row(int row) const { return m_rows[row]; }
     const std::vector<OrderRow>& Rows() const { return m_rows; }
     void SetRow(int row, const OrderRow& order);
+    // The row's place in the split, 1 for the first.
+    int PlaceOf(int row) const { return m_places[row]; }
     void InsertRow(int row, const OrderRow& order);
     void AppendRows(const std::vector<OrderRow>& orders);
     void RemoveRow(int row);

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 // Whether any order of the list is of the kind.
@@ -59,6 +60,16 @@ constexpr RuleNote kRuleNotes[] = {
 
 QString WithoutColon(const QString& caption) {
     return caption.endsWith(u':') ? caption.chopped(1) : caption;
+}
+
+// The rows as the split takes them, the first place first.
+std::vector<int> RowsByPlace(const TOrdersModel& orders) {
+    std::vector<int> rows(static_cast<size_t>(orders.rowCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    std::stable_sort(rows.begin(), rows.end(), [&orders](int one, int other) {
+        return orders.PlaceOf(one) < orders.PlaceOf(other);
+    });
+    return rows;
 }
 } // namespace
 
@@ -166,19 +177,23 @@ TableSheet TFormOrders::Sheet() const {
     TableSheet sheet;
     sheet.title = windowTitle();
     for (int column = 0; column < TOrdersModel::Columns; ++column) {
-        sheet.columns << TOrdersModel::Caption(column);
+        const bool amounts = TOrdersModel::IsAmount(column);
+        sheet.columns.push_back(
+            {TOrdersModel::Caption(column), amounts || column == TOrdersModel::Place, amounts});
     }
-    for (int row = 0; row < m_orders.rowCount(); ++row) {
+    for (const int row : RowsByPlace(m_orders)) {
         QStringList cells;
         for (int column = 0; column < TOrdersModel::Columns; ++column) {
             cells << m_orders.Text(row, column);
         }
         sheet.rows.push_back(cells);
     }
-    sheet.summary.push_back({QStringLiteral("Čistá mzda"), AmountText(m_parts.netEarnings)});
+    sheet.summary.push_back(
+        {QStringLiteral("Čistá mzda"), AmountText(m_parts.netEarnings), QString(), true});
     for (const TNumberEdit* field :
          {ESplitDeducted, ESplitEmployerFee, ESplitAdministrator, ESplitDebtorKeeps}) {
-        sheet.summary.push_back({WithoutColon(field->accessibleName()), field->text()});
+        sheet.summary.push_back(
+            {WithoutColon(field->accessibleName()), field->text(), QString(), true});
     }
     sheet.period = QString::fromUtf8(m_period->label);
     sheet.acts = QString::fromUtf8(m_period->acts);

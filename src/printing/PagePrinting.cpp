@@ -13,8 +13,9 @@
 #include <algorithm>
 
 namespace {
-// The window's font is sized in pixels of the screen; paper needs points.
-constexpr int kPagePointSize = 10;
+// The window's font is sized in pixels of the screen; paper needs points, large enough for
+// the figures to fill the page.
+constexpr int kPagePointSize = 12;
 // A long list's rows are set smaller by half points, down to the smallest size still read
 // without trouble; a list too long even for that is scaled down with the whole page.
 constexpr double kRowsPointStep = 0.5;
@@ -105,6 +106,8 @@ void PrintSheet(const TableSheet& sheet, QPrinter& printer) {
 template <typename Sheet> void PreviewPage(const Sheet& sheet, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    // The PDF's title.
+    printer.setDocName(PageTitle(sheet));
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                      [&sheet](QPrinter* shown) { PrintSheet(sheet, *shown); });

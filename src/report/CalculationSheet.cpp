@@ -1,6 +1,7 @@
 #include "CalculationSheet.h"
 
 #include "DayText.h"
+#include "PageAmount.h"
 
 #include <algorithm>
 #include <span>
@@ -14,16 +15,18 @@ const QString kDateCaption = QStringLiteral("Datum výpočtu");
 
 // The lines after the figures.
 template <typename Sheet> std::vector<SheetLine> AboutLines(const Sheet& sheet) {
-    return {{kPeriodCaption, sheet.period},
-            {kActsCaption, sheet.acts},
-            {kDateCaption, DateText(sheet.date)}};
+    return {{kPeriodCaption, sheet.period, {}, false},
+            {kActsCaption, sheet.acts, {}, false},
+            {kDateCaption, DateText(sheet.date), {}, false}};
 }
 
 QString PlainLine(const SheetLine& line) { return line.caption + u'\t' + line.value + u'\n'; }
 
 QString HtmlRow(const SheetLine& line, const QString& valueAlignment) {
+    const QString& caption = line.fullCaption.isEmpty() ? line.caption : line.fullCaption;
+    const QString value = line.amount ? AmountOnPage(line.value) : line.value;
     return QStringLiteral("<tr><td>%1</td><td align=\"%2\">%3</td></tr>\n")
-        .arg(line.caption.toHtmlEscaped(), valueAlignment, line.value.toHtmlEscaped());
+        .arg(caption.toHtmlEscaped(), valueAlignment, value.toHtmlEscaped());
 }
 
 QString HtmlHeading(const QString& title) {
@@ -39,7 +42,9 @@ QString FiguresTable(const CalculationSheet& sheet) {
             rows += HtmlRow(line, QStringLiteral("right"));
         }
     }
-    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">\n%1</table>\n").arg(rows);
+    return QStringLiteral(
+               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">\n%1</table>\n")
+        .arg(rows);
 }
 
 QString LinesTable(const std::vector<SheetLine>& lines, const QString& valueAlignment) {
@@ -54,27 +59,36 @@ template <typename Sheet> QString AboutTable(const Sheet& sheet) {
     return LinesTable(AboutLines(sheet), QStringLiteral("left"));
 }
 
-// A cell of a table row: amounts (a digit last) to the right, words to the left.
-QString HtmlCell(const QString& tag, const QString& text) {
-    const bool figure = !text.isEmpty() && text.back().isDigit() && !text.contains(u'.');
+QString HtmlCell(const QString& tag, const SheetColumn& column, const QString& text) {
+    const bool amount = column.amounts && tag == u"td" && !text.isEmpty();
     return QStringLiteral("<%1 align=\"%2\">%3</%1>")
-        .arg(tag, figure ? QStringLiteral("right") : QStringLiteral("left"), text.toHtmlEscaped());
+        .arg(tag, column.figures ? QStringLiteral("right") : QStringLiteral("left"),
+             (amount ? AmountOnPage(text) : text).toHtmlEscaped());
 }
 
-QString HtmlTableRow(const QString& tag, const QStringList& cells) {
+QString HtmlTableRow(const QString& tag, const std::vector<SheetColumn>& columns,
+                     const QStringList& cells) {
     QString row;
-    for (const QString& cell : cells) {
-        row += HtmlCell(tag, cell);
+    for (size_t column = 0; column < columns.size(); ++column) {
+        row += HtmlCell(tag, columns[column], cells.value(static_cast<qsizetype>(column)));
     }
     return QStringLiteral("<tr>%1</tr>\n").arg(row);
 }
 
+QStringList Captions(const std::vector<SheetColumn>& columns) {
+    QStringList captions;
+    for (const SheetColumn& column : columns) {
+        captions << column.caption;
+    }
+    return captions;
+}
+
 // The rows under the captions; `style` sets their size.
-QString RowsTable(const QStringList& columns, std::span<const QStringList> rows, int padding,
-                  const QString& style) {
-    QString html = HtmlTableRow(QStringLiteral("th"), columns);
+QString RowsTable(const std::vector<SheetColumn>& columns, std::span<const QStringList> rows,
+                  int padding, const QString& style) {
+    QString html = HtmlTableRow(QStringLiteral("th"), columns, Captions(columns));
     for (const QStringList& row : rows) {
-        html += HtmlTableRow(QStringLiteral("td"), row);
+        html += HtmlTableRow(QStringLiteral("td"), columns, row);
     }
     return QStringLiteral(
                "<table border=\"1\" cellspacing=\"0\" cellpadding=\"%1\"%2>\n%3</table>\n")
@@ -103,7 +117,11 @@ QString RowsBlocks(const TableSheet& sheet, const RowsLayout& layout) {
 }
 
 QString PageRows(const TableSheet& sheet, const RowsLayout& layout) {
-    return layout.blocks == 1 && layout.points <= 0 ? RowsTable(sheet) : RowsBlocks(sheet, layout);
+    // Across the page, a cell never broken inside a word: a list too wide is set smaller instead.
+    return layout.blocks == 1 && layout.points <= 0
+               ? RowsTable(sheet.columns, sheet.rows, 2,
+                           QStringLiteral(" width=\"100%\" style=\"white-space: nowrap\""))
+               : RowsBlocks(sheet, layout);
 }
 
 QString Paragraphs(const QStringList& texts) {
@@ -119,9 +137,10 @@ template <typename Sheet> QString Signature(const Sheet& sheet) {
         .arg(DateText(sheet.date), sheet.program.toHtmlEscaped());
 }
 
-QString Document(const QString& body) {
-    return QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>\n%1</body></html>\n")
-        .arg(body);
+QString Document(const QString& body, const QString& title = {}) {
+    return QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n"
+                          "%2</body></html>\n")
+        .arg(title.toHtmlEscaped(), body);
 }
 
 } // namespace
@@ -143,14 +162,19 @@ QString SheetAsHtml(const CalculationSheet& sheet) {
     return Document(FiguresTable(sheet) + AboutTable(sheet));
 }
 
+QString PageTitle(const CalculationSheet& /*sheet*/) { return kTitle; }
+
+QString PageTitle(const TableSheet& sheet) { return sheet.title; }
+
 QString SheetAsPage(const CalculationSheet& sheet) {
     return Document(QStringLiteral("<h2>%1</h2>\n").arg(kTitle) + AboutTable(sheet) +
-                    QStringLiteral("<p></p>\n") + FiguresTable(sheet) +
-                    Paragraphs(sheet.footnotes) + Signature(sheet));
+                        QStringLiteral("<p></p>\n") + FiguresTable(sheet) +
+                        Paragraphs(sheet.footnotes) + Signature(sheet),
+                    PageTitle(sheet));
 }
 
 QString SheetAsPlainText(const TableSheet& sheet) {
-    QString text = sheet.columns.join(u'\t') + u'\n';
+    QString text = Captions(sheet.columns).join(u'\t') + u'\n';
     for (const QStringList& row : sheet.rows) {
         text += row.join(u'\t') + u'\n';
     }
@@ -169,8 +193,9 @@ QString SheetAsHtml(const TableSheet& sheet) {
 
 QString SheetAsPage(const TableSheet& sheet, const RowsLayout& layout) {
     return Document(QStringLiteral("<h2>%1</h2>\n").arg(sheet.title.toHtmlEscaped()) +
-                    AboutTable(sheet) + QStringLiteral("<p></p>\n") + PageRows(sheet, layout) +
-                    QStringLiteral("<p></p>\n") +
-                    LinesTable(sheet.summary, QStringLiteral("right")) + Paragraphs(sheet.notes) +
-                    Signature(sheet));
+                        AboutTable(sheet) + QStringLiteral("<p></p>\n") + PageRows(sheet, layout) +
+                        QStringLiteral("<p></p>\n") +
+                        LinesTable(sheet.summary, QStringLiteral("right")) +
+                        Paragraphs(sheet.notes) + Signature(sheet),
+                    PageTitle(sheet));
 }

@@ -9,9 +9,21 @@
 #include <vector>
 
 struct SheetLine {
+    // As a screen reader reads it in the window, for the plain copy.
     QString caption;
     // As the window shows it.
     QString value;
+    // In full words, for a page and the HTML copy; none, the caption.
+    QString fullCaption;
+    // An amount in Kč, set with its thousands apart on a page and in the HTML copy.
+    bool amount = false;
+};
+
+struct SheetColumn {
+    QString caption;
+    // Figures are set to the right, words to the left.
+    bool figures = false;
+    bool amounts = false;
 };
 
 struct SheetSection {
@@ -32,7 +44,7 @@ struct CalculationSheet {
 // A list of rows under column captions, then summary lines: the split among the orders.
 struct TableSheet {
     QString title;
-    QStringList columns;
+    std::vector<SheetColumn> columns;
     // As the window shows them, one text per column.
     std::vector<QStringList> rows;
     std::vector<SheetLine> summary;
@@ -46,15 +58,18 @@ struct TableSheet {
 // One line per figure, its caption, a tab and its value; then the period, its acts and the
 // date, the same way: two columns for a spreadsheet.
 QString SheetAsPlainText(const CalculationSheet& sheet);
-// The same as a table, for a letter.
+// The same as a table, for a letter: in full words, the amounts in Kč.
 QString SheetAsHtml(const CalculationSheet& sheet);
+// The page's title, also the printed document's name.
+QString PageTitle(const CalculationSheet& sheet);
+QString PageTitle(const TableSheet& sheet);
 // The whole page: title, period and acts, the table, the footnotes, the date and the program.
 QString SheetAsPage(const CalculationSheet& sheet);
 
 // The captions, then a line per row, each column after a tab; then the summary lines, the period,
 // its acts and the date as two columns.
 QString SheetAsPlainText(const TableSheet& sheet);
-// The same as two tables.
+// The same as two tables, each text aligned as its column, the amounts in Kč.
 QString SheetAsHtml(const TableSheet& sheet);
 // How the page sets the rows: a long list in blocks side by side, each under the captions, in
 // a smaller size and closer together. By default one block in the page's own size.

@@ -172,15 +172,36 @@ void TFormMain::ShowOrders() {
 
 CalculationSheet TFormMain::Sheet() const {
     CalculationSheet sheet;
+    // The captions in the words of the law: OSŘ § 278 and 279, NV 595/2006 Sb. § 1, zákon
+    // 110/2006 Sb. (životní minimum).
     sheet.sections = {
-        SheetSectionOf(*Group1, {ESubsistence, ESpendingOnLiving, ESubTotal, EDeptor, CHBWife,
-                                 EWife, ECountKids, EKids, ECountPerson, EPerson, ENCT}),
-        SheetSectionOf(*Group2,
-                       {ENetEarnings, ESubsistenceWithoutNCT, EFullConfiscate, ERestOfSubsistence,
-                        ETretRestOfSubsistence, EPriorityClaim, ENoPriorotyClaim, ENCFNetEarnings}),
-        SheetSectionOf(*GroupBox3, {EPriorityClaimAmount, EPriorityClaimCover, EPriorityClaimRest,
-                                    ENoPriorityClaimAmount, ENoPriorityClaimCover,
-                                    ENoPriorityClaimRest, ENetEarningsTakeHome}),
+        SheetSectionOf(*Group1, {{ESubsistence, "Životní minimum jednotlivce"},
+                                 {ESpendingOnLiving, "Normativní náklady na bydlení"},
+                                 {ESubTotal},
+                                 {EDeptor, "Nezabavitelná částka na dlužníka"},
+                                 {CHBWife, "Vyživovaný manžel nebo manželka"},
+                                 {EWife, "Nezabavitelná částka na manžela nebo manželku"},
+                                 {ECountKids, "Počet vyživovaných dětí"},
+                                 {EKids, "Nezabavitelná částka na vyživované děti"},
+                                 {ECountPerson, "Počet ostatních vyživovaných osob"},
+                                 {EPerson, "Nezabavitelná částka na ostatní vyživované osoby"},
+                                 {ENCT, "Nezabavitelné částky celkem"}}),
+        SheetSectionOf(*Group2, {{ENetEarnings},
+                                 {ESubsistenceWithoutNCT, "Mzda bez základní částky"},
+                                 {EFullConfiscate},
+                                 {ERestOfSubsistence},
+                                 {ETretRestOfSubsistence, "Z toho jedna třetina"},
+                                 {EPriorityClaim, "Zabavitelné pro přednostní pohledávky"},
+                                 {ENoPriorotyClaim, "Zabavitelné pro ostatní pohledávky"},
+                                 {ENCFNetEarnings, "Zbývá po odečtení zabavitelných částek"}}),
+        SheetSectionOf(*GroupBox3,
+                       {{EPriorityClaimAmount, "Přednostní pohledávky celkem"},
+                        {EPriorityClaimCover, "Srazit na přednostní pohledávky"},
+                        {EPriorityClaimRest, "Z přednostních pohledávek zbývá zaplatit"},
+                        {ENoPriorityClaimAmount, "Ostatní pohledávky celkem"},
+                        {ENoPriorityClaimCover, "Srazit na ostatní pohledávky"},
+                        {ENoPriorityClaimRest, "Z ostatních pohledávek zbývá zaplatit"},
+                        {ENetEarningsTakeHome}}),
     };
     const LawPeriod& period = SelectedPeriod();
     sheet.period = QString::fromUtf8(period.label);
@@ -191,18 +212,20 @@ CalculationSheet TFormMain::Sheet() const {
     return sheet;
 }
 
-// Each figure under the caption a screen reader reads with it, without the colon; the spouse's
-// box as ticked or not.
+// Each figure under the caption a screen reader reads with it, without the colon, and under its
+// caption in full; the spouse's box as ticked or not. The fields in Kč say so to a screen reader.
 SheetSection TFormMain::SheetSectionOf(const QGroupBox& group,
-                                       std::initializer_list<const QWidget*> figures) const {
+                                       std::initializer_list<PageFigure> figures) const {
     SheetSection section{group.title(), {}};
-    for (const QWidget* figure : figures) {
+    for (const auto& [figure, fullCaption] : figures) {
         const auto* box = qobject_cast<const QCheckBox*>(figure);
         const QString caption = box ? box->text() : figure->accessibleName();
         const QString value =
             box ? (box->isChecked() ? QStringLiteral("ano") : QStringLiteral("ne"))
                 : static_cast<const TNumberEdit*>(figure)->text();
-        section.lines.push_back({caption.endsWith(':') ? caption.chopped(1) : caption, value});
+        section.lines.push_back({caption.endsWith(':') ? caption.chopped(1) : caption, value,
+                                 QString::fromUtf8(fullCaption),
+                                 figure->accessibleDescription() == QStringLiteral("Kč")});
     }
     return section;
 }

@@ -50,8 +50,14 @@ private:
     QString LawNote() const;
     bool CommitFocusedField();
     CalculationSheet Sheet() const;
+    // A figure of the window and its caption in full words for a page; none where the
+    // window's own caption is whole.
+    struct PageFigure {
+        const QWidget* figure;
+        const char* fullCaption = nullptr;
+    };
     SheetSection SheetSectionOf(const QGroupBox& group,
-                                std::initializer_list<const QWidget*> figures) const;
+                                std::initializer_list<PageFigure> figures) const;
     QStringList Footnotes() const;
     PassInputs ReadInputs(const LawPeriod& period) const;
 

@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 #include "WindowTestSupport.h"
 
+#include "PageAmount.h"
 #include "Program.h"
 
 #include <QAccessible>
@@ -29,6 +30,19 @@ const QList<TypedOrder> kFourOrdinaryOrders = {
 };
 
 QString Amount2(const char* whole) { return QString::fromLatin1(whole) + QStringLiteral(",00"); }
+
+// A row's amounts as a page and the HTML copy show them.
+QStringList OnPage(QStringList cells) {
+    for (int column = Col::Owed; column < cells.size(); ++column) {
+        if (!cells[column].isEmpty()) {
+            cells[column] = AmountOnPage(cells[column]);
+        }
+    }
+    return cells;
+}
+
+// A printed page's text with its non-breaking spaces as plain ones.
+QString Spaced(QString text) { return text.replace(QChar::Nbsp, u' '); }
 
 QString CellName(const TFormOrders& orders, int row, int column) {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(orders.TableOrders);
@@ -82,6 +96,9 @@ private Q_SLOTS:
     void lumpSumAndDebtRelief();
     void lumpSumIsOfferedFrom2022();
     void copiesTheWholeSplitInBothFormats();
+    void pagesListTheOrdersByPlaceEachTextAsItsColumn();
+    void theCellBeingTypedCountsFirst_data();
+    void theCellBeingTypedCountsFirst();
     void printsOneA4Page();
     void printsALongListOnOneA4Page_data();
     void printsALongListOnOneA4Page();
@@ -453,7 +470,77 @@ void OrdersWindowTest::copiesTheWholeSplitInBothFormats() {
     QVERIFY(lines.contains(QStringLiteral("Dlužníkovi zůstává\t24609,00")));
     QVERIFY(lines.contains(QStringLiteral("Období\tvýplata v roce 2026")));
     QVERIFY(lines.contains(QStringLiteral("Datum výpočtu\t17. 12. 2026")));
-    QCOMPARE(FirstHtmlTable(data->html()), QList<QStringList>({captions, tax, bank}));
+    QCOMPARE(FirstHtmlTable(data->html()),
+             QList<QStringList>({captions, OnPage(tax), OnPage(bank)}));
+}
+
+// Typed in the wrong order: both copies list them by place. The HTML copy sets words to the
+// left and figures to the right, in Kč with the thousands apart.
+void OrdersWindowTest::pagesListTheOrdersByPlaceEachTextAsItsColumn() {
+    TypeNetWage(*m_main, "60000");
+    Activate(*m_orders);
+    TypeOrder(*m_orders, {"Banka", "n", "1. 5. 2025", "100000", ""});
+    TypeOrder(*m_orders, {"Finanční úřad", "p", "1. 3. 2025", "50000", ""});
+    QCOMPARE(Column(*m_orders, Col::Place), QStringList({"2", "1"}));
+    ui::Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasHtml());
+    const QStringList lines = data->text().split('\n');
+    QVERIFY(lines[1].startsWith(QStringLiteral("1\tFinanční úřad\t")));
+    QVERIFY(lines[2].startsWith(QStringLiteral("2\tBanka\t")));
+    const QString nbsp(QChar::Nbsp);
+    const QStringList tax = {"1",
+                             "Finanční úřad",
+                             "přednostní",
+                             "1. 3. 2025",
+                             "50" + nbsp + "000,00" + nbsp + "Kč",
+                             "",
+                             "35" + nbsp + "391,00" + nbsp + "Kč",
+                             "14" + nbsp + "609,00" + nbsp + "Kč"};
+    QCOMPARE(FirstHtmlTable(data->html()).value(1), tax);
+    QTextDocument document;
+    document.setHtml(data->html());
+    auto* table = qobject_cast<QTextTable*>(document.rootFrame()->childFrames().value(0));
+    QVERIFY(table);
+    for (int row = 0; row < table->rows(); ++row) {
+        for (int column = 0; column < table->columns(); ++column) {
+            const bool figures = column == Col::Place || column >= Col::Owed;
+            const Qt::Alignment alignment =
+                table->cellAt(row, column).firstCursorPosition().blockFormat().alignment();
+            QVERIFY2(alignment.testFlag(figures ? Qt::AlignRight : Qt::AlignLeft),
+                     qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
+        }
+    }
+}
+
+void OrdersWindowTest::theCellBeingTypedCountsFirst_data() {
+    QTest::addColumn<bool>("print");
+    QTest::newRow("copy") << false;
+    QTest::newRow("print") << true;
+}
+
+// A clerk who copies or prints while still typing an amount gets the amount typed.
+void OrdersWindowTest::theCellBeingTypedCountsFirst() {
+    QFETCH(bool, print);
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    TypeOrder(*m_orders, {"Banka", "n", "10. 1. 2025", "100000", ""});
+    ClickCell(*m_orders, 0, Col::Owed);
+    ui::Press(Qt::Key_F2);
+    ui::Press(Qt::Key_A, Qt::ControlModifier);
+    ui::Type(QStringLiteral("7000"));
+    if (print) {
+        const PrintedPage printed = PrintThroughPreview(
+            QStringLiteral("orders-typed-page"), [] { ui::Press(Qt::Key_P, Qt::ControlModifier); });
+        VERIFY_PRINTED_ON_ONE_A4_PAGE(printed);
+        QVERIFY2(Spaced(printed.text).contains(QStringLiteral("7 000,00 Kč")),
+                 qPrintable(printed.text));
+    } else {
+        ui::Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QStringList lines = QApplication::clipboard()->text().split('\n');
+        QCOMPARE(lines.value(1).split('\t').value(Col::Owed), QStringLiteral("7000,00"));
+    }
+    QCOMPARE(Column(*m_orders, Col::Owed), QStringList({Amount2("7000")}));
 }
 
 void OrdersWindowTest::printsOneA4Page() {
@@ -463,15 +550,16 @@ void OrdersWindowTest::printsOneA4Page() {
     const PrintedPage printed = PrintThroughPreview(QStringLiteral("orders-page"),
                                                     [] { ui::Press(Qt::Key_T, Qt::AltModifier); });
     VERIFY_PRINTED_ON_ONE_A4_PAGE(printed);
-    const QString& page = printed.text;
+    const QString page = Spaced(printed.text);
     for (const QString& line :
          {QStringLiteral("Rozdělení srážky mezi věřitele"), QStringLiteral("výplata v roce 2026"),
-          QStringLiteral("Sraženo celkem"), QStringLiteral("11932,00"),
+          QStringLiteral("Sraženo celkem"), QStringLiteral("11 932,00 Kč"),
           QStringLiteral("4 a více exekucí"), QStringLiteral("Sekvora 1.0.0.0")}) {
         QVERIFY2(page.contains(line), qPrintable(line));
     }
-    QVERIFY(page.contains(QRegularExpression(QStringLiteral("1 +Banka +nepřednostní +10. 1. 2025 "
-                                                            "+100000,00 +11932,00 +88068,00"))));
+    QVERIFY(page.contains(
+        QRegularExpression(QStringLiteral("1 +Banka +nepřednostní +10. 1. 2025 "
+                                          "+100 000,00 Kč +11 932,00 Kč +88 068,00 Kč"))));
 }
 
 void OrdersWindowTest::printsALongListOnOneA4Page_data() {
@@ -506,13 +594,16 @@ void OrdersWindowTest::printsALongListOnOneA4Page() {
     const PrintedPage printed =
         PrintThroughPreview(name, [] { ui::Press(Qt::Key_P, Qt::ControlModifier); });
     VERIFY_PRINTED_ON_ONE_A4_PAGE(printed);
-    const QString& page = printed.text;
+    const QString page = Spaced(printed.text);
     for (int row = 0; row < count; ++row) {
-        QStringList cells;
+        QStringList texts;
         for (int column = 0; column < TOrdersModel::Columns; ++column) {
-            const QString text = m_orders->Orders().Text(row, column);
+            texts << m_orders->Orders().Text(row, column);
+        }
+        QStringList cells;
+        for (const QString& text : OnPage(texts)) {
             if (!text.isEmpty()) {
-                cells << QRegularExpression::escape(text);
+                cells << QRegularExpression::escape(Spaced(text));
             }
         }
         // Beside it, the row of the other block, if any.
@@ -520,7 +611,7 @@ void OrdersWindowTest::printsALongListOnOneA4Page() {
                                       cells.join(QStringLiteral(" +")) + QStringLiteral("( |\\n)"));
         QVERIFY2(page.contains(line), qPrintable(cells.join(u' ')));
     }
-    for (const QString& text : {QStringLiteral("Sraženo celkem"), QStringLiteral("11932,00"),
+    for (const QString& text : {QStringLiteral("Sraženo celkem"), QStringLiteral("11 932,00 Kč"),
                                 QStringLiteral("Sekvora 1.0.0.0")}) {
         QVERIFY2(page.contains(text), qPrintable(text));
     }

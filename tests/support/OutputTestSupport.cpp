@@ -61,8 +61,43 @@ QString PopplerOutput(const QString& tool, const QStringList& arguments) {
 }
 } // namespace
 
+namespace {
+QStringList* warningsSeen = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+// What a platform plugin says it cannot do (offscreen: "This plugin does not support
+// propagateSizeHints()") is the platform's, not the printing's.
+bool IsPlatformsOwn(const QString& message) {
+    return message.startsWith(QStringLiteral("This plugin does not support"));
+}
+
+void KeepWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg && warningsSeen != nullptr &&
+        !IsPlatformsOwn(message)) {
+        warningsSeen->append(message);
+    }
+    previousHandler(type, context, message);
+}
+
+// Keeps what Qt warns of while it lives.
+class WarningsKept {
+public:
+    explicit WarningsKept(QStringList& warnings) {
+        warningsSeen = &warnings;
+        previousHandler = qInstallMessageHandler(KeepWarnings);
+    }
+    ~WarningsKept() {
+        qInstallMessageHandler(previousHandler);
+        warningsSeen = nullptr;
+    }
+    WarningsKept(const WarningsKept&) = delete;
+    WarningsKept& operator=(const WarningsKept&) = delete;
+};
+} // namespace
+
 PrintedPage PrintThroughPreview(const QString& name, const std::function<void()>& ask) {
     PrintedPage page;
+    const WarningsKept kept(page.warnings);
     page.pdf = QDir::current().absoluteFilePath(name + QStringLiteral(".pdf"));
     QFile::remove(page.pdf);
     PrintPreviewIntoPdf(page.pdf);

@@ -32,6 +32,8 @@ struct PrintedPage {
     // poppler's tools cannot be started, as from a program under qemu's user mode or wine.
     QString info;
     QString text;
+    // What Qt warned of from the request to the end of the printing.
+    QStringList warnings;
 };
 
 // Prints into `name`.pdf the preview that `ask` opens, the way the preview's print button does.
@@ -42,6 +44,7 @@ PrintedPage PrintThroughPreview(const QString& name, const std::function<void()>
 #define VERIFY_PRINTED_ON_ONE_A4_PAGE(page)                                                        \
     do {                                                                                           \
         QVERIFY((page).printed);                                                                   \
+        QVERIFY2((page).warnings.isEmpty(), qPrintable((page).warnings.join(u'\n')));              \
         if ((page).info.isNull()) {                                                                \
             QSKIP("pdfinfo cannot be started here; the page is checked on the machine's own "      \
                   "build");                                                                        \

@@ -1,4 +1,5 @@
 #include "AmountText.h"
+#include "PageAmount.h"
 
 #include "ConvertError.h"
 #include "ErrorMessage.h"
@@ -14,6 +15,8 @@ private Q_SLOTS:
     void writesAsTheAmountFieldsDo_data();
     void writesAsTheAmountFieldsDo();
     void readsTheDecimalComma();
+    void pageGroupsTheThousandsAndNamesTheCurrency_data();
+    void pageGroupsTheThousandsAndNamesTheCurrency();
     void textThatIsNoNumberIsNamedInTheError_data();
     void textThatIsNoNumberIsNamedInTheError();
 };
@@ -38,6 +41,28 @@ void AmountTextTest::readsTheDecimalComma() {
     QCOMPARE(AmountText(Amount(3126)), QStringLiteral("3126,00"));
     QVERIFY(AmountOf(QStringLiteral("20000,5")) == Amount(20000.5));
     QVERIFY(AmountOf(QStringLiteral(" -1,5E3")) == Amount(-1500));
+}
+
+void AmountTextTest::pageGroupsTheThousandsAndNamesTheCurrency_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("below a thousand") << "999,99"
+                                      << "999,99\u00A0Kč";
+    QTest::newRow("a thousand") << "1000,00"
+                                << "1\u00A0000,00\u00A0Kč";
+    QTest::newRow("millions") << "1234567,50"
+                              << "1\u00A0234\u00A0567,50\u00A0Kč";
+    QTest::newRow("below zero") << "-123456,00"
+                                << "-123\u00A0456,00\u00A0Kč";
+    QTest::newRow("whole") << "12345"
+                           << "12\u00A0345\u00A0Kč";
+    QTest::newRow("exponent kept") << "1E20"
+                                   << "1E20\u00A0Kč";
+}
+
+void AmountTextTest::pageGroupsTheThousandsAndNamesTheCurrency() {
+    QFETCH(QString, text);
+    QTEST(AmountOnPage(text), "expected");
 }
 
 void AmountTextTest::textThatIsNoNumberIsNamedInTheError_data() {

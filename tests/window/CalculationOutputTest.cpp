@@ -3,6 +3,7 @@
 #include "WindowTestSupport.h"
 
 #include "NumberEdit.h"
+#include "PageAmount.h"
 #include "Program.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QTextTable>
 
 #include <map>
+#include <set>
 
 namespace {
 using Figures = std::map<QString, QString>;
@@ -64,20 +66,42 @@ Figures PlainPairs(const QString& text) {
     return pairs;
 }
 
-// The two-cell rows of every table, as a word processor reads the pasted HTML.
-Figures HtmlPairs(const QString& html) {
+using Rows = std::vector<std::pair<QString, QString>>;
+
+// The two-cell rows of every table in their order, as a word processor reads the pasted HTML.
+Rows HtmlRows(const QString& html) {
     QTextDocument document;
     document.setHtml(html);
-    Figures pairs;
+    Rows rows;
     for (QTextFrame* frame : document.rootFrame()->childFrames()) {
         auto* table = qobject_cast<QTextTable*>(frame);
         for (int row = 0; table && row < table->rows(); ++row) {
             if (table->cellAt(row, 0) != table->cellAt(row, 1)) {
-                pairs[CellText(table->cellAt(row, 0))] = CellText(table->cellAt(row, 1));
+                rows.emplace_back(CellText(table->cellAt(row, 0)), CellText(table->cellAt(row, 1)));
             }
         }
     }
-    return pairs;
+    return rows;
+}
+
+// The plain copy's lines in their order.
+Rows PlainRows(const QString& text) {
+    Rows rows;
+    for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
+        rows.emplace_back(line.section('\t', 0, 0), line.section('\t', 1));
+    }
+    return rows;
+}
+
+// The captions of the window's amounts in Kč, as the plain copy has them.
+std::set<QString> AmountCaptions(const TFormMain& window) {
+    std::set<QString> captions;
+    for (const TNumberEdit* field : window.findChildren<TNumberEdit*>()) {
+        if (field->accessibleDescription() == QStringLiteral("Kč")) {
+            captions.insert(WithoutColon(field->accessibleName()));
+        }
+    }
+    return captions;
 }
 
 // The acts are long; that they are there, whatever they say, is checked apart.
@@ -96,7 +120,8 @@ Figures Merged(Figures figures, const Figures& more) {
 // The clipboard's two formats, parsed back.
 struct Copied {
     Figures plain;
-    Figures html;
+    Rows plainRows;
+    Rows htmlRows;
     QString acts;
 };
 
@@ -107,9 +132,24 @@ Copied FromClipboard() {
         const Figures plain = PlainPairs(data->text());
         copied.acts = plain.count("Předpisy") ? plain.at("Předpisy") : QString();
         copied.plain = WithoutActs(plain);
-        copied.html = WithoutActs(HtmlPairs(data->html()));
+        copied.plainRows = PlainRows(data->text());
+        copied.htmlRows = HtmlRows(data->html());
     }
     return copied;
+}
+
+// The HTML copy row for row as the plain one, the captions in full words and the amounts in
+// Kč with their thousands apart.
+void VerifyHtmlInFullWords(const Copied& copied, const TFormMain& window) {
+    QCOMPARE(copied.htmlRows.size(), copied.plainRows.size());
+    const std::set<QString> amounts = AmountCaptions(window);
+    const QRegularExpression abbreviation(QStringLiteral("\\w\\.( |$)"));
+    for (size_t row = 0; row < copied.plainRows.size(); ++row) {
+        const auto& [caption, value] = copied.plainRows[row];
+        const auto& [fullCaption, shown] = copied.htmlRows[row];
+        QVERIFY2(!fullCaption.contains(abbreviation), qPrintable(fullCaption));
+        QCOMPARE(shown, amounts.count(caption) != 0 ? AmountOnPage(value) : value);
+    }
 }
 
 // How a person asks for the same action.
@@ -221,7 +261,11 @@ void CalculationOutputTest::copiesEveryFigureInBothFormats() {
     const Copied copied = FromClipboard();
     const Figures expected = Merged(FiguresOf(*m_window), AboutLines("výplata v roce 2026"));
     QCOMPARE(copied.plain, expected);
-    QCOMPARE(copied.html, expected);
+    VerifyHtmlInFullWords(copied, *m_window);
+    const Figures html(copied.htmlRows.begin(), copied.htmlRows.end());
+    QCOMPARE(html.at("Mzda bez základní částky"), QStringLiteral("17\u00A0898,00\u00A0Kč"));
+    QCOMPARE(html.at("Počet vyživovaných dětí"), QStringLiteral("0"));
+    QCOMPARE(html.at("Vyživovaný manžel nebo manželka"), QStringLiteral("ne"));
     QVERIFY(copied.acts.contains(QStringLiteral("NV 548/2025 Sb.")));
     // Numbers as a Czech spreadsheet reads them.
     const QRegularExpression czechNumber(QStringLiteral("^-?[0-9]+(,[0-9]+)?$"));
@@ -278,6 +322,8 @@ void CalculationOutputTest::previewOpensAndClosesWithTheFocusKept() {
 void CalculationOutputTest::printsOneA4PageWithEveryFigure() {
     UseThisBuildsPrintingModule();
     TypeOrdinaryClaimsCase();
+    CopyBy(Way::Shortcut);
+    const Rows figures = FromClipboard().htmlRows;
     const PrintedPage printed = PrintThroughPreview(
         QStringLiteral("calculation-page"), [this] { ui::Click(Control(*m_window, "BPrint")); });
     VERIFY_PRINTED_ON_ONE_A4_PAGE(printed);
@@ -288,11 +334,17 @@ void CalculationOutputTest::printsOneA4PageWithEveryFigure() {
           QStringLiteral("Sekvora 1.0.0.0")}) {
         QVERIFY2(page.contains(line), qPrintable(line));
     }
-    // Each figure on one line with its caption.
-    for (const auto& [caption, value] : FiguresOf(*m_window)) {
-        const QRegularExpression row(QRegularExpression::escape(caption) + QStringLiteral(" +") +
-                                     QRegularExpression::escape(value) + '\n');
-        QVERIFY2(page.contains(row), qPrintable(caption + " " + value));
+    // Each figure on one line with its caption, as the HTML copy has them.
+    const QString spaced = QString(page).replace(QChar::Nbsp, u' ');
+    QVERIFY(figures.size() > 25);
+    for (const auto& [caption, value] : figures) {
+        if (caption == QStringLiteral("Předpisy")) {
+            continue;
+        }
+        const QRegularExpression row(
+            QRegularExpression::escape(caption) + QStringLiteral(" +") +
+            QRegularExpression::escape(QString(value).replace(QChar::Nbsp, u' ')) + '\n');
+        QVERIFY2(spaced.contains(row), qPrintable(caption + " " + value));
     }
     QVERIFY(page.contains(QStringLiteral("Místo nákladů na bydlení normativní nájemné")));
     QProcess::execute(QStringLiteral("pdftoppm"),
