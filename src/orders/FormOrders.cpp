@@ -49,6 +49,8 @@ TFormOrders::TFormOrders(Clock today, QWidget* parent)
     UseWindowFontSize(*this);
     TableOrders->SetOrders(&m_orders);
     TableOrders->SetClock(m_today);
+    // Both keys that redo elsewhere; a layout holds one shortcut an action.
+    ARedo->setShortcuts({ARedo->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(&m_orders, &TOrdersModel::ordersChanged, this, &TFormOrders::Recalculate);
     // Columns take their new widths after the change that needs them.
     connect(TableOrders->horizontalHeader(), &QHeaderView::sectionResized, this,
