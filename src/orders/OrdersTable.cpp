@@ -273,6 +273,15 @@ void TOrdersTable::Record(const std::function<void()>& change) {
     RecordEdit(*m_orders, m_edits, change);
 }
 
+// The table's own moves select the new current cell alone: Qt would take the modifiers still
+// held from the shortcut that moved it (Ctrl of Ctrl+V or Ctrl+Z, Shift of Shift+Tab) as the
+// clerk adding to the selection.
+QItemSelectionModel::SelectionFlags TOrdersTable::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const {
+    return event == nullptr ? QItemSelectionModel::ClearAndSelect
+                            : QTableView::selectionCommand(index, event);
+}
+
 void TOrdersTable::commitData(QWidget* editor) {
     Record([&] { QTableView::commitData(editor); });
 }

@@ -83,6 +83,8 @@ public Q_SLOTS:
 protected:
     // An edited cell's text, taken as one step to undo.
     void commitData(QWidget* editor) override;
+    QItemSelectionModel::SelectionFlags
+    selectionCommand(const QModelIndex& index, const QEvent* event = nullptr) const override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 

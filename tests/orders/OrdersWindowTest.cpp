@@ -159,6 +159,7 @@ private Q_SLOTS:
     void everyChangeIsUndoneAndRedone();
     void seventyDeletesAreUndone();
     void undoInATypedCellUndoesTheTyping();
+    void deleteAfterAShortcutRemovesTheCurrentRowAlone();
 
 private:
     void TypeFourOrdinaryOrders();
@@ -675,6 +676,23 @@ void OrdersWindowTest::undoInATypedCellUndoesTheTyping() {
     QCOMPARE(Shown(*m_orders), before);
     ui::Press(Qt::Key_Escape);
     QCOMPARE(Shown(*m_orders), before);
+}
+
+// Ctrl+V and Ctrl+Z move the current cell while Ctrl is down: the new current row is the one
+// selected, not one more.
+void OrdersWindowTest::deleteAfterAShortcutRemovesTheCurrentRowAlone() {
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    TypeFourOrdinaryOrders();
+    PasteTwo(*m_orders);
+    const QStringList pasted = Column(*m_orders, Col::Creditor);
+    QCOMPARE(pasted.size(), 6);
+    ui::Press(Qt::Key_Delete);
+    QCOMPARE(Column(*m_orders, Col::Creditor), pasted.mid(0, 5));
+    ui::Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Column(*m_orders, Col::Creditor), pasted);
+    ui::Press(Qt::Key_Delete);
+    QCOMPARE(Column(*m_orders, Col::Creditor), pasted.mid(0, 5));
 }
 
 QTEST_MAIN(OrdersWindowTest)
