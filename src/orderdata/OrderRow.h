@@ -13,4 +13,6 @@ struct OrderRow {
     Amount owed = 0;
     // Maintenance only: this month's current maintenance, part of `owed`.
     Amount currentMaintenance = 0;
+
+    bool operator==(const OrderRow&) const = default;
 };

@@ -185,11 +185,8 @@ void TOrdersModel::SetRow(int row, const OrderRow& order) {
 }
 
 void TOrdersModel::InsertRow(int row, const OrderRow& order) {
-    beginInsertRows({}, row, row);
-    m_rows.insert(m_rows.begin() + row, order);
-    m_shares.insert(m_shares.begin() + row, OrderDeduction{0, order.owed});
-    m_places.insert(m_places.begin() + row, PlacesOf(m_rows)[row]);
-    endInsertRows();
+    const std::vector<OrderRow> orders{order};
+    InsertRange(row, orders.begin(), orders.end());
     UpdatePlaces();
     Q_EMIT ordersChanged();
 }
@@ -198,27 +195,70 @@ void TOrdersModel::AppendRows(const std::vector<OrderRow>& orders) {
     if (orders.empty()) {
         return;
     }
-    const int first = rowCount();
-    beginInsertRows({}, first, first + static_cast<int>(orders.size()) - 1);
-    for (const OrderRow& order : orders) {
-        m_rows.push_back(order);
-        m_shares.push_back({0, order.owed});
-    }
-    const std::vector<int> places = PlacesOf(m_rows);
-    m_places.insert(m_places.end(), places.begin() + first, places.end());
-    endInsertRows();
+    InsertRange(rowCount(), orders.begin(), orders.end());
     UpdatePlaces();
     Q_EMIT ordersChanged();
 }
 
 void TOrdersModel::RemoveRow(int row) {
-    beginRemoveRows({}, row, row);
-    m_rows.erase(m_rows.begin() + row);
-    m_shares.erase(m_shares.begin() + row);
-    m_places.erase(m_places.begin() + row);
-    endRemoveRows();
+    RemoveRange(row, 1);
     UpdatePlaces();
     Q_EMIT ordersChanged();
+}
+
+void TOrdersModel::SetRows(const std::vector<OrderRow>& rows) {
+    const int shorter = static_cast<int>(std::min(m_rows.size(), rows.size()));
+    const int first = static_cast<int>(
+        std::mismatch(m_rows.begin(), m_rows.end(), rows.begin(), rows.end()).first -
+        m_rows.begin());
+    // The rows alike at the end, but none of those already alike at the start.
+    const int sameAtEnd = std::min(
+        static_cast<int>(
+            std::mismatch(m_rows.rbegin(), m_rows.rend(), rows.rbegin(), rows.rend()).first -
+            m_rows.rbegin()),
+        shorter - first);
+    const int oldLast = rowCount() - sameAtEnd;
+    const int newLast = static_cast<int>(rows.size()) - sameAtEnd;
+    if (first == oldLast && first == newLast) {
+        return;
+    }
+    const int changed = std::min(oldLast, newLast) - first;
+    std::copy(rows.begin() + first, rows.begin() + first + changed, m_rows.begin() + first);
+    if (newLast > oldLast) {
+        InsertRange(oldLast, rows.begin() + oldLast, rows.begin() + newLast);
+    } else if (oldLast > newLast) {
+        RemoveRange(newLast, oldLast - newLast);
+    }
+    if (changed > 0) {
+        Q_EMIT dataChanged(index(first, 0), index(first + changed - 1, Columns - 1));
+    }
+    UpdatePlaces();
+    Q_EMIT ordersChanged();
+}
+
+// The new rows owe all until split; their places are those the list gives them, the others'
+// are updated after.
+void TOrdersModel::InsertRange(int at, std::vector<OrderRow>::const_iterator first,
+                               std::vector<OrderRow>::const_iterator last) {
+    const int count = static_cast<int>(last - first);
+    beginInsertRows({}, at, at + count - 1);
+    m_rows.insert(m_rows.begin() + at, first, last);
+    std::vector<OrderDeduction> shares;
+    for (auto order = first; order != last; ++order) {
+        shares.push_back({0, order->owed});
+    }
+    m_shares.insert(m_shares.begin() + at, shares.begin(), shares.end());
+    const std::vector<int> places = PlacesOf(m_rows);
+    m_places.insert(m_places.begin() + at, places.begin() + at, places.begin() + at + count);
+    endInsertRows();
+}
+
+void TOrdersModel::RemoveRange(int first, int count) {
+    beginRemoveRows({}, first, first + count - 1);
+    m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + count);
+    m_shares.erase(m_shares.begin() + first, m_shares.begin() + first + count);
+    m_places.erase(m_places.begin() + first, m_places.begin() + first + count);
+    endRemoveRows();
 }
 
 std::vector<EnforcementOrder> TOrdersModel::Orders() const {

@@ -37,6 +37,9 @@ public:
     void InsertRow(int row, const OrderRow& order);
     void AppendRows(const std::vector<OrderRow>& orders);
     void RemoveRow(int row);
+    // Makes the list these rows: where the lists differ, rows change in place and the rest are
+    // inserted or removed there, so that a view keeps its current cell where rows stay.
+    void SetRows(const std::vector<OrderRow>& rows);
 
     // The orders as the split takes them, in the rows' order.
     std::vector<EnforcementOrder> Orders() const;
@@ -49,6 +52,9 @@ Q_SIGNALS:
     void ordersChanged();
 
 private:
+    void InsertRange(int at, std::vector<OrderRow>::const_iterator first,
+                     std::vector<OrderRow>::const_iterator last);
+    void RemoveRange(int first, int count);
     void UpdatePlaces();
 
     std::vector<OrderRow> m_rows;

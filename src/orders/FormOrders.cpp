@@ -79,6 +79,8 @@ TFormOrders::TFormOrders(Clock today, QWidget* parent)
     UseWindowFontSize(*this);
     TableOrders->SetOrders(&m_orders);
     TableOrders->SetClock(m_today);
+    // Both keys that redo elsewhere; a layout holds one shortcut an action.
+    ARedo->setShortcuts({ARedo->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(&m_orders, &TOrdersModel::ordersChanged, this, &TFormOrders::Recalculate);
     connect(TableOrders, &TOrdersTable::pasted, this, [this](const QString& report) {
         LabelPasted->setText(report);

@@ -5,6 +5,7 @@
 #include "EnterKey.h"
 #include "ErrorBox.h"
 #include "NumberEdit.h"
+#include "OrderEdits.h"
 #include "OrderMessages.h"
 #include "OrderPaste.h"
 #include "OrderTexts.h"
@@ -15,6 +16,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace {
 bool IsAmountColumn(int column) {
@@ -156,7 +159,7 @@ TOrdersTable::TOrdersTable(QWidget* parent) : QTableView(parent) {
     m_delegate = new TOrderDelegate(this);
     setItemDelegate(m_delegate);
     setTabKeyNavigation(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::DoubleClicked);
@@ -166,6 +169,7 @@ TOrdersTable::TOrdersTable(QWidget* parent) : QTableView(parent) {
 
 void TOrdersTable::SetOrders(TOrdersModel* orders) {
     m_orders = orders;
+    m_edits.clear();
     setModel(orders);
     QHeaderView* header = horizontalHeader();
     // Every column as wide as its caption and its widest cell: nothing is cut off.
@@ -199,7 +203,7 @@ void TOrdersTable::keyPressEvent(QKeyEvent* event) {
             InsertRow();
             return;
         case Qt::Key_Delete:
-            RemoveRow();
+            RemoveRows();
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -245,19 +249,82 @@ void TOrdersTable::InsertRow() {
         return;
     }
     const int row = currentIndex().isValid() ? currentIndex().row() + 1 : m_orders->rowCount();
-    m_orders->InsertRow(row, OrderRow{QString(), OrderKind::Other, m_today(), 0, 0});
+    Record([&] {
+        m_orders->InsertRow(row, OrderRow{QString(), OrderKind::Other, m_today(), 0, 0});
+    });
     setCurrentIndex(m_orders->index(row, TOrdersModel::Creditor));
 }
 
-void TOrdersTable::RemoveRow() {
-    const QModelIndex current = currentIndex();
-    if (!current.isValid()) {
+// The rows removed at once, one step to undo; the current cell stays in its column, on the row
+// that took the first removed one's place.
+void TOrdersTable::RemoveRows() {
+    const std::vector<int> removed = SelectedRows();
+    if (removed.empty()) {
         return;
     }
-    m_orders->RemoveRow(current.row());
-    const int row = std::min(current.row(), m_orders->rowCount() - 1);
-    if (row >= 0) {
-        setCurrentIndex(m_orders->index(row, current.column()));
+    std::vector<OrderRow> rows = m_orders->Rows();
+    for (auto row = removed.rbegin(); row != removed.rend(); ++row) {
+        rows.erase(rows.begin() + *row);
+    }
+    const int column = currentIndex().column();
+    Record([&] { m_orders->SetRows(rows); });
+    GoTo(removed.front(), column);
+}
+
+// The rows of the selected cells, top to bottom; the current row where none is selected.
+std::vector<int> TOrdersTable::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        rows.push_back(index.row());
+    }
+    if (rows.empty() && currentIndex().isValid()) {
+        rows.push_back(currentIndex().row());
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void TOrdersTable::Record(const std::function<void()>& change) {
+    RecordEdit(*m_orders, m_edits, change);
+}
+
+// The table's own moves select the new current cell alone: Qt would take the modifiers still
+// held from the shortcut that moved it (Ctrl of Ctrl+V or Ctrl+Z, Shift of Shift+Tab) as the
+// clerk adding to the selection.
+QItemSelectionModel::SelectionFlags TOrdersTable::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const {
+    return event == nullptr ? QItemSelectionModel::ClearAndSelect
+                            : QTableView::selectionCommand(index, event);
+}
+
+void TOrdersTable::commitData(QWidget* editor) {
+    Record([&] { QTableView::commitData(editor); });
+}
+
+void TOrdersTable::Undo() { TakeStep(&QUndoStack::undo); }
+
+void TOrdersTable::Redo() { TakeStep(&QUndoStack::redo); }
+
+// A cell being typed is taken first, as on leaving it; then the step is taken, and the current
+// cell goes to the first row it changed, in the same column.
+void TOrdersTable::TakeStep(void (QUndoStack::*step)()) {
+    if (!CommitEditor()) {
+        return;
+    }
+    const std::vector<OrderRow> before = m_orders->Rows();
+    (m_edits.*step)();
+    if (m_orders->Rows() != before) {
+        GoTo(FirstDifference(before, m_orders->Rows()), currentIndex().column());
+    }
+}
+
+// The row, or the last one where the list is shorter; nothing where it is empty.
+void TOrdersTable::GoTo(int row, int column) {
+    const int last = m_orders->rowCount() - 1;
+    if (last >= 0) {
+        setCurrentIndex(
+            m_orders->index(std::min(row, last), column >= 0 ? column : TOrdersModel::Creditor));
     }
 }
 
@@ -267,10 +334,11 @@ void TOrdersTable::Paste(const QString& text) {
     }
     const PastedOrders pasted = ReadPastedOrders(text);
     const MergedOrders merged = MergeOrders(m_orders->Rows(), pasted.rows);
-    ApplyPaste(merged);
+    Record([&] { ApplyPaste(merged); });
     const QString report = PasteReport(static_cast<int>(merged.added.size()),
                                        static_cast<int>(merged.updated.size()), pasted.refused);
-    Q_EMIT this->pasted(report.section(u'\n', 0, 0));
+    Q_EMIT this->pasted(report.section(u'
+', 0, 0));
     if (!pasted.refused.isEmpty()) {
         ShowMessageBox(this, report);
     }

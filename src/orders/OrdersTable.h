@@ -5,6 +5,8 @@
 #include "OrderMerge.h"
 #include "OrdersModel.h"
 
+#include <QUndoStack>
+
 #include <QDate>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -70,7 +72,8 @@ private:
 
 // The table of orders, kept by keyboard alone: Tab and Enter move on through the cells that can
 // be edited (typing starts editing, F2 edits the text there), Insert adds a row below the
-// current one, Delete removes the current one, and Ctrl+V adds a row for each line pasted.
+// current one, Delete removes the selected rows (or the current one), and Ctrl+V adds a row for
+// each line pasted. Every change is a step that Undo takes back and Redo makes again.
 class TOrdersTable : public QTableView {
     Q_OBJECT
 
@@ -97,16 +100,29 @@ Q_SIGNALS:
     // What the last paste did, to show beside the table.
     void pasted(const QString& report);
 
+public Q_SLOTS:
+    void Undo();
+    void Redo();
+
 protected:
+    // An edited cell's text, taken as one step to undo.
+    void commitData(QWidget* editor) override;
+    QItemSelectionModel::SelectionFlags
+    selectionCommand(const QModelIndex& index, const QEvent* event = nullptr) const override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
     bool MoveOn(bool forward);
     void InsertRow();
-    void RemoveRow();
+    void RemoveRows();
+    std::vector<int> SelectedRows() const;
+    void Record(const std::function<void()>& change);
+    void TakeStep(void (QUndoStack::*step)());
+    void GoTo(int row, int column);
 
     TOrdersModel* m_orders = nullptr;
     TOrderDelegate* m_delegate = nullptr;
     Clock m_today = &QDate::currentDate;
+    QUndoStack m_edits;
 };

@@ -120,7 +120,9 @@ RULES = ("1. třetina všem pohledávkám podle pořadí doručení; 2. třetina
 ORDER_CONTROLS = [
     row(None, "Exekuce", "table", CHECK, [],
         "Jedna exekuce na řádek. Tab a Enter přecházejí mezi buňkami, psaní buňku přepíše, F2 ji "
-        "upraví, Insert přidá řádek, Delete odebere aktuální, Ctrl+V vloží řádky ze schránky."),
+        "upraví, Insert přidá řádek, Ctrl+A vybere všechny řádky, Delete odebere vybrané (nebo "
+        "aktuální), Ctrl+V vloží řádky ze schránky, Ctrl+Z vrátí poslední změnu a Ctrl+Y ji "
+        "udělá znovu."),
     row(None, "Oddlužení", "check box", CHECK, [],
         "Dlužník je v oddlužení: srážka jde insolvenčnímu správci a exekuce se nesrážejí; "
         "paušální náhrada se neplatí.", keys="Alt+O"),
@@ -147,7 +149,8 @@ ORDER_CONTROLS = [
 ]
 ORDER_SHOWING_LABELS = [
     "Období: mzda za 2008, čistá mzda: 30000,00 (z hlavního okna)",
-    "Exekuce (Insert přidá, Delete odebere, Ctrl+V vloží):", "Sraženo celkem:",
+    "Exekuce (Insert přidá, Delete odebere vybrané, Ctrl+V vloží, Ctrl+Z vrátí):",
+    "Sraženo celkem:",
     "Paušální náhrada plátci:", "Insolvenčnímu správci:", "Dlužníkovi zůstává:",
     "Použitá pravidla:", RULES,
 ]

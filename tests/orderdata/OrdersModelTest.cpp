@@ -25,6 +25,17 @@ QStringList ColumnTexts(const TOrdersModel& model, int column) {
     return texts;
 }
 
+// One order a letter, each delivered on a day of its own: "ABC" is three orders.
+std::vector<OrderRow> Lettered(const QString& letters) {
+    std::vector<OrderRow> rows;
+    for (const QChar letter : letters) {
+        const int day = letter.unicode() - 'A' + 1;
+        rows.push_back(Order("", OrderKind::Other, {2025, 1, day}, 100 * day));
+        rows.back().creditor = letter;
+    }
+    return rows;
+}
+
 // Every cell of the model, row by row.
 QList<QStringList> Cells(const TOrdersModel& model) {
     QList<QStringList> rows;
@@ -53,6 +64,8 @@ private Q_SLOTS:
     void onlyTheEnteredCellsAreEditable();
     void readsEachCellWithItsCaption();
     void givesTheSplitItsOrdersAndShowsTheShares();
+    void setRowsInsertsAndRemovesWhereTheListsDiffer_data();
+    void setRowsInsertsAndRemovesWhereTheListsDiffer();
 };
 
 // Qt's own checks of a model, after every signal of every change.
@@ -290,6 +303,59 @@ void OrdersModelTest::givesTheSplitItsOrdersAndShowsTheShares() {
     QCOMPARE(cells.size(), 1);
     QCOMPARE(cells[0][0].toModelIndex(), model.index(0, Col::Deduction));
     QCOMPARE(cells[0][1].toModelIndex(), model.index(1, Col::StillOwed));
+}
+
+void OrdersModelTest::setRowsInsertsAndRemovesWhereTheListsDiffer_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("inserted");
+    QTest::addColumn<int>("removed");
+    QTest::newRow("the same") << "ABC"
+                              << "ABC" << 0 << 0;
+    QTest::newRow("one changed") << "ABC"
+                                 << "AXC" << 0 << 0;
+    QTest::newRow("one inserted") << "ABC"
+                                  << "ABXC" << 1 << 0;
+    QTest::newRow("the first removed") << "ABC"
+                                       << "BC" << 0 << 1;
+    QTest::newRow("all removed") << "ABC"
+                                 << "" << 0 << 3;
+    QTest::newRow("all back") << ""
+                              << "ABC" << 3 << 0;
+    QTest::newRow("updated and appended") << "ABC"
+                                          << "AXCDE" << 2 << 0;
+    QTest::newRow("every other removed") << "ABCDE"
+                                         << "BD" << 0 << 3;
+    QTest::newRow("one of two alike removed") << "AAB"
+                                              << "AB" << 0 << 1;
+    QTest::newRow("reversed") << "ABC"
+                              << "CBA" << 0 << 0;
+}
+
+// The list becomes the new one exactly, its places those of the new list, with rows inserted or
+// removed only where it grows or shrinks; a list that is the same is no change.
+void OrdersModelTest::setRowsInsertsAndRemovesWhereTheListsDiffer() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    TOrdersModel model;
+    model.AppendRows(Lettered(before));
+    const QAbstractItemModelTester tester(&model,
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy changes(&model, &TOrdersModel::ordersChanged);
+    int inserted = 0;
+    int removed = 0;
+    connect(&model, &QAbstractItemModel::rowsInserted, this,
+            [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
+    connect(&model, &QAbstractItemModel::rowsRemoved, this,
+            [&](const QModelIndex&, int first, int last) { removed += last - first + 1; });
+    model.SetRows(Lettered(after));
+    QVERIFY(model.Rows() == Lettered(after));
+    TOrdersModel expected;
+    expected.AppendRows(Lettered(after));
+    QCOMPARE(ColumnTexts(model, Col::Place), ColumnTexts(expected, Col::Place));
+    QTEST(inserted, "inserted");
+    QTEST(removed, "removed");
+    QCOMPARE(changes.size(), before == after ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(OrdersModelTest)

@@ -69,7 +69,77 @@ QList<QStringList> FirstHtmlTable(const QString& html) {
     }
     return rows;
 }
+// Every text the window shows of its orders and their split: each row's cells, then the totals
+// and the rules.
+QStringList Shown(const TFormOrders& orders) {
+    QStringList shown;
+    for (int row = 0; row < orders.TableOrders->model()->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < TOrdersModel::Columns; ++column) {
+            cells << orders.TableOrders->model()->index(row, column).data().toString();
+        }
+        shown << cells.join(u'\t');
+    }
+    for (const TNumberEdit* field : {orders.ESplitDeducted, orders.ESplitEmployerFee,
+                                     orders.ESplitAdministrator, orders.ESplitDebtorKeeps}) {
+        shown << field->text();
+    }
+    return shown << orders.LabelRules->text();
+}
+
+// A change of the table made by keys, as a clerk makes it.
+using TableChange = void (*)(TFormOrders& orders);
+
+void EditOwedOfFirst(TFormOrders& orders) {
+    ClickCell(orders, 0, Col::Owed);
+    ui::Type("5000");
+    ui::PressEnter();
+}
+
+void InsertAfterSecond(TFormOrders& orders) {
+    ClickCell(orders, 1, Col::Creditor);
+    ui::Press(Qt::Key_Insert);
+}
+
+void DeleteThird(TFormOrders& orders) {
+    ClickCell(orders, 2, Col::Delivered);
+    ui::Press(Qt::Key_Delete);
+}
+
+void DeleteSecondAndThirdSelected(TFormOrders& orders) {
+    ClickCell(orders, 1, Col::Creditor);
+    ui::Press(Qt::Key_Down, Qt::ShiftModifier);
+    ui::Press(Qt::Key_Delete);
+}
+
+void DeleteAll(TFormOrders& orders) {
+    FocusTable(orders);
+    ui::Press(Qt::Key_A, Qt::ControlModifier);
+    ui::Press(Qt::Key_Delete);
+}
+
+void PasteTwo(TFormOrders& orders) {
+    QApplication::clipboard()->setText(
+        QStringLiteral("Finanční úřad\tpřednostní\t5. 1. 2025\t8000\n"
+                       "Dítě\tvýživné\t1. 6. 2025\t6000\t3000\n"));
+    FocusTable(orders);
+    QTest::keySequence(ui::Focused(), QKeySequence::Paste);
+}
+
+// Lines enough that each Delete takes one: "Věřitel 1" to "Věřitel <count>", all ordinary.
+QString OrdinaryLines(int count) {
+    QString lines;
+    for (int order = 1; order <= count; ++order) {
+        lines += QStringLiteral("Věřitel %1\tnepřednostní\t%2\t%3\n")
+                     .arg(order)
+                     .arg(QDate(2024, 1, 1).addDays(order).toString(QStringLiteral("d. M. yyyy")))
+                     .arg(1000 * order);
+    }
+    return lines;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(TableChange)
 
 class OrdersWindowTest : public QObject {
     Q_OBJECT
@@ -103,6 +173,11 @@ private Q_SLOTS:
     void printsALongListOnOneA4Page_data();
     void printsALongListOnOneA4Page();
     void cellsAreReadWithTheirColumnsCaption();
+    void everyChangeIsUndoneAndRedone_data();
+    void everyChangeIsUndoneAndRedone();
+    void seventyDeletesAreUndone();
+    void undoInATypedCellUndoesTheTyping();
+    void deleteAfterAShortcutRemovesTheCurrentRowAlone();
 
 private:
     void TypeFourOrdinaryOrders();
@@ -643,6 +718,118 @@ void OrdersWindowTest::cellsAreReadWithTheirColumnsCaption() {
     ui::Press(Qt::Key_Escape);
     QCOMPARE(QAccessible::queryAccessibleInterface(m_orders)->role(), QAccessible::Window);
     QCOMPARE(m_orders->windowTitle(), QStringLiteral("Rozdělení srážky mezi věřitele"));
+}
+
+void OrdersWindowTest::everyChangeIsUndoneAndRedone_data() {
+    QTest::addColumn<TableChange>("change");
+    // Where the current cell is after the undo: the first row the undo changed.
+    QTest::addColumn<int>("currentRow");
+    QTest::newRow("a cell edited") << &EditOwedOfFirst << 0;
+    QTest::newRow("a row inserted") << &InsertAfterSecond << 2;
+    QTest::newRow("the current row deleted") << &DeleteThird << 2;
+    QTest::newRow("two selected rows deleted") << &DeleteSecondAndThirdSelected << 1;
+    QTest::newRow("all selected and deleted") << &DeleteAll << 0;
+    QTest::newRow("two orders pasted") << &PasteTwo << 3;
+}
+
+// Ctrl+Z brings back the rows and the split as they were, Ctrl+Y and Ctrl+Shift+Z make the change
+// again, wherever the focus is in the window; undo past the start does nothing.
+void OrdersWindowTest::everyChangeIsUndoneAndRedone() {
+    QFETCH(TableChange, change);
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    TypeFourOrdinaryOrders();
+    const QStringList before = Shown(*m_orders);
+    change(*m_orders);
+    const QStringList after = Shown(*m_orders);
+    QVERIFY(after != before);
+    ui::Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Shown(*m_orders), before);
+    QCOMPARE(ui::Focused(), m_orders->TableOrders);
+    QTEST(m_orders->TableOrders->currentIndex().row(), "currentRow");
+    ui::Press(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Shown(*m_orders), after);
+    // From a check box, reached and left as it was by its mnemonic pressed twice.
+    ui::Press(Qt::Key_O, Qt::AltModifier);
+    ui::Press(Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(ui::Focused(), m_orders->CHBInsolvency);
+    QVERIFY(!m_orders->CHBInsolvency->isChecked());
+    ui::Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Shown(*m_orders), before);
+    ui::Press(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+    QCOMPARE(Shown(*m_orders), after);
+    // Back past the typed orders, and further: nothing is left to undo, nothing more happens.
+    for (int step = 0; step < 30; ++step) {
+        ui::Press(Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(m_orders->Orders().rowCount(), 0);
+    QCOMPARE(m_orders->ESplitDeducted->text(), Amount2("0"));
+    ui::Press(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(m_orders->Orders().rowCount(), 1);
+}
+
+// Seventy presses of Delete remove 62 pasted orders one by one; 62 of Ctrl+Z bring all back, in
+// their order, with their split.
+void OrdersWindowTest::seventyDeletesAreUndone() {
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    QApplication::clipboard()->setText(OrdinaryLines(62));
+    FocusTable(*m_orders);
+    QTest::keySequence(ui::Focused(), QKeySequence::Paste);
+    QCOMPARE(m_orders->Orders().rowCount(), 62);
+    const QStringList pasted = Shown(*m_orders);
+    for (int press = 0; press < 70; ++press) {
+        ui::Press(Qt::Key_Delete);
+    }
+    QCOMPARE(m_orders->Orders().rowCount(), 0);
+    for (int press = 0; press < 62; ++press) {
+        ui::Press(Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(Shown(*m_orders), pasted);
+    // Then the paste, and no more: the first step was the paste.
+    for (int press = 0; press < 8; ++press) {
+        ui::Press(Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(m_orders->Orders().rowCount(), 0);
+    ui::Press(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Shown(*m_orders), pasted);
+}
+
+// In a cell being typed, Ctrl+Z is the editor's: it takes the typing back and leaves the table's
+// changes alone.
+void OrdersWindowTest::undoInATypedCellUndoesTheTyping() {
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    TypeFourOrdinaryOrders();
+    const QStringList before = Shown(*m_orders);
+    ClickCell(*m_orders, 0, Col::Creditor);
+    ui::Type("Spořitelna");
+    auto* editor = qobject_cast<QLineEdit*>(ui::Focused());
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->text(), QStringLiteral("Spořitelna"));
+    ui::Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ui::Focused(), editor);
+    QVERIFY(editor->text() != QStringLiteral("Spořitelna"));
+    QCOMPARE(Shown(*m_orders), before);
+    ui::Press(Qt::Key_Escape);
+    QCOMPARE(Shown(*m_orders), before);
+}
+
+// Ctrl+V and Ctrl+Z move the current cell while Ctrl is down: the new current row is the one
+// selected, not one more.
+void OrdersWindowTest::deleteAfterAShortcutRemovesTheCurrentRowAlone() {
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    TypeFourOrdinaryOrders();
+    PasteTwo(*m_orders);
+    const QStringList pasted = Column(*m_orders, Col::Creditor);
+    QCOMPARE(pasted.size(), 6);
+    ui::Press(Qt::Key_Delete);
+    QCOMPARE(Column(*m_orders, Col::Creditor), pasted.mid(0, 5));
+    ui::Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Column(*m_orders, Col::Creditor), pasted);
+    ui::Press(Qt::Key_Delete);
+    QCOMPARE(Column(*m_orders, Col::Creditor), pasted.mid(0, 5));
 }
 
 QTEST_MAIN(OrdersWindowTest)

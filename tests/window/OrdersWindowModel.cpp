@@ -286,7 +286,13 @@ void OrdersWindowModel::ShowOptions() {
     Recalculate();
 }
 
+// Every change of the rows comes here: one that changed them is a step, after which there is none
+// to redo.
 void OrdersWindowModel::Recalculate() {
+    if (m_rows != m_steps[m_step]) {
+        m_steps.resize(++m_step);
+        m_steps.push_back(m_rows);
+    }
     std::vector<QDate> days;
     for (const Row& row : m_rows) {
         days.push_back(row.delivered);
@@ -349,6 +355,26 @@ bool OrdersWindowModel::Editable(int row, int column) const {
 void OrdersWindowModel::SetCurrent(int row, int column) {
     m_currentRow = row;
     m_currentColumn = column;
+}
+
+void OrdersWindowModel::TakeStep(int by) {
+    const int step = m_step + by;
+    if (step < 0 || step >= static_cast<int>(m_steps.size())) {
+        return;
+    }
+    const std::vector<Row> before = m_rows;
+    m_step = step;
+    m_rows = m_steps[step];
+    const int first = static_cast<int>(
+        std::mismatch(before.begin(), before.end(), m_rows.begin(), m_rows.end()).second -
+        m_rows.begin());
+    const int last = RowCount() - 1;
+    if (last < 0) {
+        SetCurrent(-1, -1);
+    } else {
+        SetCurrent(std::min(first, last), m_currentColumn >= 0 ? m_currentColumn : Creditor);
+    }
+    Recalculate();
 }
 
 // Through the cells that can be edited, row by row.

@@ -31,6 +31,8 @@ public:
         QDate delivered;
         Amount owed = 0;
         Amount current = 0;
+
+        bool operator==(const Row&) const = default;
     };
 
     // What a month's deduction comes to for each order and in all, in hallers, and whether the
@@ -60,6 +62,10 @@ public:
     void Insert();
     void Delete();
     void Paste(const QString& clipboard);
+    // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z, from any control of the window: every change of the
+    // rows is a step; the current cell goes to the first row the step changed.
+    void Undo() { TakeStep(-1); }
+    void Redo() { TakeStep(1); }
     // Alt+E, the table's caption.
     void FocusTable() { m_focus = QStringLiteral("TableOrders"); }
     // A click on a cell makes it the current one.
@@ -97,6 +103,7 @@ private:
     void MoveFocus(bool forward);
     bool MoveOn(bool forward);
     void SetCurrent(int row, int column);
+    void TakeStep(int by);
     void ShowOptions();
     void Recalculate();
     Split SplitShown() const;
@@ -105,6 +112,9 @@ private:
     QDate m_today;
     std::vector<Row> m_rows;
     std::vector<int> m_places;
+    // The rows after each step, the first before any; the step the rows are at.
+    std::vector<std::vector<Row>> m_steps{{}};
+    int m_step = 0;
     Split m_split;
     const LawPeriod* m_period = &DescribedPeriod();
     PassResults m_results{};

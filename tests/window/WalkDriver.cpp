@@ -92,9 +92,15 @@ const Stroke kBoxStrokes[] = {{Qt::Key_O, Qt::AltModifier, {}, "alt+o"},
                               {Qt::Key_D, Qt::AltModifier, {}, "alt+d"},
                               {Qt::Key_P, Qt::AltModifier, {}, "alt+p"}};
 const Stroke kOrdersStrokes[] = {
-    {Qt::Key_Tab, {}, {}, "Tab"},         {Qt::Key_Backtab, Qt::ShiftModifier, {}, "shift+Tab"},
-    {Qt::Key_Return, {}, "\r", "Return"}, {Qt::Key_Space, {}, " ", "space"},
-    {Qt::Key_Insert, {}, {}, "Insert"},   {Qt::Key_Delete, {}, {}, "Delete"}};
+    {Qt::Key_Tab, {}, {}, "Tab"},
+    {Qt::Key_Backtab, Qt::ShiftModifier, {}, "shift+Tab"},
+    {Qt::Key_Return, {}, "\r", "Return"},
+    {Qt::Key_Space, {}, " ", "space"},
+    {Qt::Key_Insert, {}, {}, "Insert"},
+    {Qt::Key_Delete, {}, {}, "Delete"},
+    {Qt::Key_Z, Qt::ControlModifier, QChar(26), "ctrl+z"},
+    {Qt::Key_Y, Qt::ControlModifier, QChar(25), "ctrl+y"},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QChar(26), "ctrl+shift+z"}};
 const Stroke kEndStrokes[] = {{Qt::Key_Tab, {}, {}, "Tab"},
                               {Qt::Key_Backtab, Qt::ShiftModifier, {}, "shift+Tab"},
                               {Qt::Key_Return, {}, "\r", "Return"},
@@ -453,6 +459,13 @@ std::optional<QString> Walk::PerformInOrders(const Step& step) {
             break;
         case kOrdersInsert:
             model.Insert();
+            break;
+        case kOrdersUndo:
+            model.Undo();
+            break;
+        case kOrdersRedo:
+        case kOrdersRedoWithShift:
+            model.Redo();
             break;
         default:
             model.Delete();

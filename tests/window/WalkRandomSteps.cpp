@@ -184,9 +184,11 @@ Step RandomOrdersStep(QRandomGenerator& random) {
     const int roll = random.bounded(100);
     if (roll < 30) {
         // Deleting as often as rows come, so that the table stays a screenful.
-        static const int keys[] = {kOrdersTab,    kOrdersTab,    kOrdersBacktab, kOrdersEnter,
-                                   kOrdersSpace,  kOrdersInsert, kOrdersDelete,  kOrdersDelete,
-                                   kOrdersDelete, kOrdersDelete, kOrdersDelete};
+        static const int keys[] = {
+            kOrdersTab,    kOrdersTab,    kOrdersBacktab, kOrdersEnter,
+            kOrdersSpace,  kOrdersInsert, kOrdersDelete,  kOrdersDelete,
+            kOrdersDelete, kOrdersDelete, kOrdersDelete,  kOrdersUndo,
+            kOrdersUndo,   kOrdersUndo,   kOrdersRedo,    kOrdersRedoWithShift};
         return {Kind::OrdersKey, {}, pick(keys)};
     }
     if (roll < 80) {

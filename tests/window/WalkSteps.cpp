@@ -6,7 +6,8 @@
 
 namespace walk {
 namespace {
-const char* const kOrdersKeyNames[] = {"Tab", "Shift+Tab", "Enter", "Space", "Insert", "Delete"};
+const char* const kOrdersKeyNames[] = {"Tab",    "Shift+Tab", "Enter",  "Space",       "Insert",
+                                       "Delete", "Ctrl+Z",    "Ctrl+Y", "Ctrl+Shift+Z"};
 const char* const kEndKeyNames[] = {"Tab", "Shift+Tab", "Enter", "Escape"};
 const char* const kBoxMnemonics[] = {"Alt+O", "Alt+D", "Alt+P"};
 

@@ -45,6 +45,9 @@ enum OrdersKey {
     kOrdersSpace,
     kOrdersInsert,
     kOrdersDelete,
+    kOrdersUndo,
+    kOrdersRedo,
+    kOrdersRedoWithShift,
     kOrdersKeyCount
 };
 
