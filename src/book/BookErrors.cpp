@@ -48,8 +48,11 @@ QString MessageOf(const QSqlError& error, const QString& path) {
                               "soubor chybí.")
             .arg(path);
     case kCorrupt:
+        return QStringLiteral("Kniha „%1“ je poškozená nebo neúplná (například zkrácená při "
+                              "kopírování). Otevřete její zálohu; nic se v ní nezměnilo.")
+            .arg(path);
     case kNotADatabase:
-        return QStringLiteral("Soubor „%1“ není kniha Sekvory, nebo je poškozený.").arg(path);
+        return QStringLiteral("Soubor „%1“ není kniha Sekvory. Nic se v něm nezměnilo.").arg(path);
     case kIoError:
         return QStringLiteral("Při čtení nebo zápisu knihy „%1“ selhal disk (%2). Změna se "
                               "neuložila.")

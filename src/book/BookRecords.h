@@ -3,6 +3,7 @@
 // What the debtors' book keeps, as plain records. Money is held as Amounts of whole hallers
 // (the book stores the hallers as integers), days as QDate, a month as its first day.
 
+#include "Halers.h"
 #include "LawPeriods.h"
 #include "OrderSplit.h"
 
@@ -101,7 +102,8 @@ struct OrderMonth {
     Amount currentMaintenance = 0;
     Amount deduction = 0;
 
-    Amount OwedAfter() const { return owedBefore - deduction; }
+    // In whole hallers, exactly: what reaches zero is zero.
+    Amount OwedAfter() const { return AmountOfHalers(HalersOf(owedBefore) - HalersOf(deduction)); }
     friend bool operator==(const OrderMonth&, const OrderMonth&) = default;
 };
 

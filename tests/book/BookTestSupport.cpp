@@ -70,7 +70,8 @@ std::vector<RecordId> AddSampleDebtors(TBook& book, int debtors, int ordersEach)
             OrderDetails order;
             order.creditor = QStringLiteral("Věřitel %1").arg(o);
             order.kind = kKinds[o % 3];
-            order.delivered = QDate(2014, 1 + o % 12, 1 + d % 28);
+            // One day for all: they share the first third, so every order takes a part.
+            order.delivered = QDate(2014, 1, 1 + d % 28);
             order.owed = SampleOwed(d, o);
             order.currentMaintenance = order.kind == OrderKind::Maintenance ? 3000 : 0;
             order.account = QStringLiteral("19-2000145399/0800");
@@ -84,16 +85,20 @@ std::vector<RecordId> AddSampleDebtors(TBook& book, int debtors, int ordersEach)
     return ids;
 }
 
-BookStatus CloseNextMonth(TBook& book, RecordId debtorId) {
+BookResult<MonthClose> NextMonth(const TBook& book, RecordId debtorId) {
     const BookResult<DebtorRecord> debtor = book.LoadDebtor(debtorId);
     if (!debtor) {
-        return BookStatus::Failure(debtor.error());
+        return BookResult<MonthClose>::Failure(debtor.error());
     }
     const QDate month = debtor->lastClosedMonth.isValid() ? debtor->lastClosedMonth.addMonths(1)
                                                           : QDate(2015, 1, 1);
     const Amount wage = Amount(30'000) + Amount(static_cast<int64_t>(debtorId % 7) * 1000);
-    return book.CloseMonth(debtorId,
-                           ComputeMonth(*debtor, month, month.addMonths(1).addDays(9), wage));
+    return ComputeMonth(*debtor, month, month.addMonths(1).addDays(9), wage);
+}
+
+BookStatus CloseNextMonth(TBook& book, RecordId debtorId) {
+    const BookResult<MonthClose> month = NextMonth(book, debtorId);
+    return month ? book.CloseMonth(debtorId, *month) : BookStatus::Failure(month.error());
 }
 
 QString IntegrityCheck(const QString& path) {
@@ -101,18 +106,22 @@ QString IntegrityCheck(const QString& path) {
 }
 
 QString BalanceMismatches(const QString& path) {
-    return Rows(path,
-                QStringLiteral("SELECT o.id, o.first_owed, o.owed, "
-                               " (SELECT COALESCE(SUM(deduction), 0) FROM month_deduction "
-                               "  WHERE order_id = o.id) AS deducted, "
-                               " (SELECT COALESCE(SUM(owed_after - owed_before), 0) "
-                               "  FROM balance_correction WHERE order_id = o.id) AS corrected "
-                               "FROM enforcement_order o "
-                               "WHERE o.first_owed <> o.owed + (SELECT COALESCE(SUM(deduction), 0) "
-                               " FROM month_deduction WHERE order_id = o.id) - "
-                               " (SELECT COALESCE(SUM(owed_after - owed_before), 0) "
-                               "  FROM balance_correction WHERE order_id = o.id)"))
-        .join(u'\n');
+    const QString deducted = QStringLiteral(
+        "(SELECT COALESCE(SUM(deduction), 0) FROM month_deduction WHERE order_id = o.id)");
+    const QString corrected =
+        QStringLiteral("(SELECT COALESCE(SUM(owed_after - owed_before), 0) FROM "
+                       "balance_correction WHERE order_id = o.id)");
+    const QStringList orders =
+        Rows(path, QStringLiteral("SELECT 'order', o.id, o.first_owed, o.owed, %1, %2 FROM "
+                                  "enforcement_order o WHERE o.first_owed <> o.owed + %1 - %2")
+                       .arg(deducted, corrected));
+    // A month closed in part would still balance each order: its figures must add up too.
+    const QStringList months = Rows(
+        path, QStringLiteral("SELECT 'month', m.id, m.net_wage FROM closed_month m WHERE "
+                             "m.net_wage <> m.employer_fee + m.to_administrator + m.debtor_keeps "
+                             "+ (SELECT COALESCE(SUM(deduction), 0) FROM month_deduction "
+                             "WHERE closed_month_id = m.id)"));
+    return (orders + months).join(u'\n');
 }
 
 QByteArray FileBytes(const QString& path) {

@@ -19,12 +19,14 @@ Amount SampleOwed(int debtor, int order);
 std::vector<RecordId> AddSampleDebtors(TBook& book, int debtors, int ordersEach);
 
 // The month after the debtor's last closed one (January 2015 first), paid on the 10th of the
-// month after it, worked out by the calculation and closed.
+// month after it, worked out by the calculation; and closed.
+BookResult<MonthClose> NextMonth(const TBook& book, RecordId debtorId);
 BookStatus CloseNextMonth(TBook& book, RecordId debtorId);
 
 // Straight from the file, through a connection of its own: SQLite's integrity check ("ok" when
-// sound), and every order whose first debt is not what it owes now plus its deductions, less
-// its corrections (empty when none).
+// sound); every order whose first debt is not what it owes now plus its deductions, less its
+// corrections, and every closed month whose figures do not add up to its net wage (empty when
+// none).
 QString IntegrityCheck(const QString& path);
 QString BalanceMismatches(const QString& path);
 

@@ -2,7 +2,8 @@
 // copies the book under it.
 //   book_worker churn BOOK SEED       closes, reopens and corrects months until killed
 //   book_worker close BOOK COUNT ID…  closes COUNT months in turn among the debtors ID…
-//   book_worker race BOOK ID          closes the debtor's next month once told to on stdin
+//   book_worker race BOOK ID          works out the debtor's next month, closes it once told to
+//                                     on stdin
 // Each says "ready" on stdout once its book is open; a refusal goes to stdout, a failure to
 // stderr with a non-zero exit.
 
@@ -75,11 +76,16 @@ int CloseInTurn(TBook& book, int count, const std::vector<RecordId>& debtors) {
     return 0;
 }
 
+// Works the month out first, so that both racers close the same month.
 int Race(TBook& book, RecordId debtor) {
+    const BookResult<MonthClose> month = NextMonth(book, debtor);
+    if (!month) {
+        return Fail(month.error());
+    }
     SayReady();
     std::string go;
     std::getline(std::cin, go);
-    const BookStatus closed = CloseNextMonth(book, debtor);
+    const BookStatus closed = book.CloseMonth(debtor, *month);
     std::cout << (closed ? "closed" : closed.error().toStdString()) << std::endl;
     return 0;
 }
