@@ -44,7 +44,7 @@ QSqlQuery Prepared(const QSqlDatabase& database, const char* sql) {
     return query;
 }
 
-bool Fill(const QSqlDatabase& database, const GeneratedBookSize& size) {
+bool FillDebtors(const QSqlDatabase& database, const GeneratedBookSize& size) {
     QSqlQuery debtor =
         Prepared(database, "INSERT INTO debtor (id, name, personal_number, search_key, "
                            "spouse, children, other_dependants, housing_domicile, "
@@ -56,17 +56,6 @@ bool Fill(const QSqlDatabase& database, const GeneratedBookSize& size) {
                            "delivered, first_owed, owed, current_maintenance, "
                            "case_reference, account, variable_symbol) VALUES (?, ?, ?, ?, "
                            "'2015-06-01', ?, ?, 0, ?, '19-2000145399/0800', ?)");
-    QSqlQuery month =
-        Prepared(database, "INSERT INTO closed_month (id, debtor_id, wage_month, payday, "
-                           "period_label, net_wage, spouse, children, other_dependants, "
-                           "housing_domicile, housing_living, housing_persons, employer_fee, "
-                           "to_administrator, debtor_keeps) VALUES (?, ?, ?, ?, 'mzda', ?, "
-                           "0, 0, 0, 2, 1, 0, ?, 0, ?)");
-    QSqlQuery deduction =
-        Prepared(database, "INSERT INTO month_deduction (closed_month_id, order_id, "
-                           "owed_before, current_maintenance, deduction) "
-                           "VALUES (?, ?, ?, 0, ?)");
-    const qint64 keeps = kNetWage - kFee - kDeduction * size.ordersEach;
     for (int d = 0; d < size.debtors; ++d) {
         const QString name = GeneratedDebtorName(d);
         const QString number =
@@ -83,9 +72,27 @@ bool Fill(const QSqlDatabase& database, const GeneratedBookSize& size) {
                 return false;
             }
         }
-        for (int m = 0; m < size.monthsEach; ++m) {
-            const qint64 monthId = qint64{d} * size.monthsEach + m + 1;
-            const QDate wageMonth = QDate(kFirstGeneratedYear, 1, 1).addMonths(m);
+    }
+    return true;
+}
+
+// As an office closes them: every debtor's January, then every debtor's February, ...
+bool FillMonths(const QSqlDatabase& database, const GeneratedBookSize& size) {
+    QSqlQuery month =
+        Prepared(database, "INSERT INTO closed_month (id, debtor_id, wage_month, payday, "
+                           "period_label, net_wage, spouse, children, other_dependants, "
+                           "housing_domicile, housing_living, housing_persons, employer_fee, "
+                           "to_administrator, debtor_keeps) VALUES (?, ?, ?, ?, 'mzda', ?, "
+                           "0, 0, 0, 2, 1, 0, ?, 0, ?)");
+    QSqlQuery deduction =
+        Prepared(database, "INSERT INTO month_deduction (closed_month_id, order_id, "
+                           "owed_before, current_maintenance, deduction) "
+                           "VALUES (?, ?, ?, 0, ?)");
+    const qint64 keeps = kNetWage - kFee - kDeduction * size.ordersEach;
+    for (int m = 0; m < size.monthsEach; ++m) {
+        const QDate wageMonth = QDate(kFirstGeneratedYear, 1, 1).addMonths(m);
+        for (int d = 0; d < size.debtors; ++d) {
+            const qint64 monthId = qint64{m} * size.debtors + d + 1;
             if (!Run(month, {monthId, d + 1, wageMonth.toString(QStringLiteral("yyyy-MM")),
                              wageMonth.addMonths(1).addDays(9).toString(Qt::ISODate), kNetWage,
                              kFee, keeps})) {
@@ -130,7 +137,7 @@ bool GenerateBook(const QString& path, const GeneratedBookSize& size) {
         // Nothing to lose while generating.
         QSqlQuery(database).exec(QStringLiteral("PRAGMA synchronous = OFF"));
         database.transaction();
-        filled = Fill(database, size) && database.commit();
+        filled = FillDebtors(database, size) && FillMonths(database, size) && database.commit();
         QSqlQuery(database).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
     QSqlDatabase::removeDatabase(name);

@@ -87,22 +87,26 @@ void SearchADebtor(benchmark::State& state) {
     state.counters["found"] = static_cast<double>(found);
 }
 
-void OpenADebtor(benchmark::State& state) {
+// `read` of one debtor after another.
+template <typename Read> void EachDebtorInTurn(benchmark::State& state, Read read) {
     TBook& book = OfficeBook();
     RecordId debtor = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(book.LoadDebtor(debtor)->orders.size());
+        read(book, debtor);
         debtor = debtor % kOffice.debtors + 1;
     }
 }
 
+void OpenADebtor(benchmark::State& state) {
+    EachDebtorInTurn(state, [](const TBook& book, RecordId debtor) {
+        benchmark::DoNotOptimize(book.LoadDebtor(debtor)->orders.size());
+    });
+}
+
 void ADebtorsHistory(benchmark::State& state) {
-    TBook& book = OfficeBook();
-    RecordId debtor = 1;
-    for (auto _ : state) {
+    EachDebtorInTurn(state, [](const TBook& book, RecordId debtor) {
         benchmark::DoNotOptimize(book.History(debtor)->months.size());
-        debtor = debtor % kOffice.debtors + 1;
-    }
+    });
 }
 
 // The month after the last one generated, worked out and closed; reopened untimed, so that the
