@@ -37,6 +37,17 @@ std::unique_ptr<QProcess> StartWorker(const QStringList& args) {
     return worker;
 }
 
+// Until the worker has said it committed `changes` more changes.
+void AwaitChanges(QProcess& worker, int changes) {
+    for (int seen = 0;
+         seen < changes && (worker.bytesAvailable() > 0 || worker.waitForReadyRead(kReadyMs));) {
+        char c = 0;
+        if (worker.getChar(&c) && c == '.') {
+            ++seen;
+        }
+    }
+}
+
 QString Finish(QProcess& worker) {
     EXPECT_TRUE(worker.waitForFinished(600000));
     EXPECT_EQ(worker.exitStatus(), QProcess::NormalExit);
@@ -71,7 +82,9 @@ TEST_F(BookTest, ABookKilledWhileItIsWrittenOpensWholeEveryTime) {
         SCOPED_TRACE(testing::Message() << "kill " << kill);
         const auto worker =
             StartWorker({QStringLiteral("churn"), BookPath(), QString::number(random.generate())});
-        QThread::msleep(random.bounded(30u));
+        // Among the writes, whatever the pace: after a few changes, at some moment of the next.
+        AwaitChanges(*worker, static_cast<int>(random.bounded(4u)));
+        QThread::msleep(random.bounded(8u));
         worker->kill();
         ASSERT_TRUE(worker->waitForFinished(kReadyMs));
         ASSERT_EQ(worker->exitStatus(), QProcess::CrashExit)

@@ -1,6 +1,7 @@
 // The book's tests' other process: it writes to a book while the test kills it, races it or
 // copies the book under it.
-//   book_worker churn BOOK SEED       closes, reopens and corrects months until killed
+//   book_worker churn BOOK SEED       closes, reopens and corrects months until killed, a dot
+//                                     on stdout after each
 //   book_worker close BOOK COUNT ID…  closes COUNT months in turn among the debtors ID…
 //   book_worker race BOOK ID          works out the debtor's next month, closes it once told to
 //                                     on stdin
@@ -20,6 +21,9 @@
 namespace {
 
 void SayReady() { std::cout << "ready" << std::endl; }
+
+// One dot for each change committed, so that a test can kill it among its writes.
+void SayChanged() { std::cout << '.' << std::flush; }
 
 int Fail(const QString& message) {
     std::cerr << message.toStdString() << std::endl;
@@ -50,7 +54,9 @@ int Churn(TBook& book, quint32 seed) {
             }
         } else if (choice < 8) {
             // A debtor with no month closed yet refuses, which is no failure.
-            (void)book.ReopenLastMonth(debtor);
+            if (!book.ReopenLastMonth(debtor)) {
+                continue;
+            }
         } else {
             const BookResult<DebtorRecord> record = book.LoadDebtor(debtor);
             const OrderRecord& order =
@@ -63,6 +69,7 @@ int Churn(TBook& book, quint32 seed) {
                 return Fail(corrected.error());
             }
         }
+        SayChanged();
     }
 }
 
