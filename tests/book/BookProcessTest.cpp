@@ -21,6 +21,13 @@ int Scaled(int count) {
 
 constexpr int kReadyMs = 120000;
 
+// Qt's QProcess cannot start a process inside qemu's user-mode emulator: its fork is refused
+// there ("Resource error (fork failure): Invalid argument").
+bool UnderTheEmulator() { return !QStringLiteral(SEKVORA_EMULATOR).isEmpty(); }
+#define SKIP_UNDER_THE_EMULATOR()                                                                  \
+    if (UnderTheEmulator())                                                                        \
+    GTEST_SKIP() << "QProcess cannot start the worker under qemu's user-mode emulator"
+
 // The worker with `args`, under the emulator of a cross build, once it says it is ready.
 std::unique_ptr<QProcess> StartWorker(const QStringList& args) {
     auto worker = std::make_unique<QProcess>();
@@ -33,7 +40,8 @@ std::unique_ptr<QProcess> StartWorker(const QStringList& args) {
     while (!worker->canReadLine() && worker->waitForReadyRead(kReadyMs)) {
     }
     const QByteArray line = worker->readLine().trimmed();
-    EXPECT_EQ(line, QByteArray("ready")) << worker->readAllStandardError().toStdString();
+    EXPECT_EQ(line, QByteArray("ready")) << worker->errorString().toStdString() << "\n"
+                                         << worker->readAllStandardError().toStdString();
     return worker;
 }
 
@@ -71,6 +79,7 @@ void ExpectWhole(const QString& path) {
 }
 
 TEST_F(BookTest, ABookKilledWhileItIsWrittenOpensWholeEveryTime) {
+    SKIP_UNDER_THE_EMULATOR();
     const std::vector<RecordId> debtors = AddSampleDebtors(Book(), 6, 3);
     ASSERT_EQ(debtors.size(), 6u);
     m_book.reset();
@@ -111,6 +120,7 @@ TEST_F(BookTest, ABookKilledWhileItIsWrittenOpensWholeEveryTime) {
 }
 
 TEST_F(BookTest, TwoProcessesClosingMonthsForDifferentDebtorsAtOnceLoseNothing) {
+    SKIP_UNDER_THE_EMULATOR();
     const std::vector<RecordId> debtors = AddSampleDebtors(Book(), 20, 2);
     ASSERT_EQ(debtors.size(), 20u);
     const int closes = Scaled(1000);
@@ -133,6 +143,7 @@ TEST_F(BookTest, TwoProcessesClosingMonthsForDifferentDebtorsAtOnceLoseNothing) 
 }
 
 TEST_F(BookTest, TheSameMonthClosedFromTwoProcessesAtOnceIsClosedOnceAndTheOtherIsTold) {
+    SKIP_UNDER_THE_EMULATOR();
     const std::vector<RecordId> debtors = AddSampleDebtors(Book(), 1, 3);
     ASSERT_EQ(debtors.size(), 1u);
     const int races = Scaled(20);
@@ -160,6 +171,7 @@ TEST_F(BookTest, TheSameMonthClosedFromTwoProcessesAtOnceIsClosedOnceAndTheOther
 }
 
 TEST_F(BookTest, ABackupWrittenWhileAnotherProcessWritesIsTheSameBook) {
+    SKIP_UNDER_THE_EMULATOR();
     ASSERT_EQ(AddSampleDebtors(Book(), 6, 3).size(), 6u);
     const auto worker = StartWorker({QStringLiteral("churn"), BookPath(), QStringLiteral("29")});
     QSet<QString> seen;
