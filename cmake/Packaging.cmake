@@ -27,8 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The X11 platform plugin ships in libqt6gui6, which dpkg-shlibdeps lists.
 
 # The layout is measured for the Tahoma-compatible font; in a wider one the texts that would
-# be cut off are condensed to fit.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
+# be cut off are condensed to fit. The debtors' book is read through Qt SQL's SQLite driver, a
+# plug-in that dpkg-shlibdeps cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, libqt6sql6-sqlite")
 # Qt's own texts (context menus, buttons) in Czech, and native Wayland windows (Debian's
 # default desktop is GNOME on Wayland; without the plugin Qt runs through XWayland).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")

@@ -1,4 +1,5 @@
 #include "OrderSplit.h"
+#include "Halers.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -8,7 +9,6 @@ inline namespace SEKVORA_BACKEND {
 
 namespace {
 
-constexpr Amount kHundred = 100;
 constexpr int64_t kHalersPerCrown = 100;
 // 10^13 Kč: more than anyone owes, and sums over thousands of orders stay within int64_t.
 constexpr int64_t kLargestHalers = 1'000'000'000'000'000;
@@ -19,11 +19,7 @@ constexpr int64_t kEmployerFeeCrowns = 50;
 // "Exekuční srážky po 1. 10. 2024"; mesec.cz 17. 10. 2024).
 constexpr std::ptrdiff_t kOrdersForTheSecondThird = 4;
 
-int64_t ToHalers(Amount amount) {
-    return std::clamp<int64_t>(Round(amount * kHundred), 0, kLargestHalers);
-}
-
-Amount FromHalers(int64_t halers) { return static_cast<Amount>(halers) / kHundred; }
+int64_t ToHalers(Amount amount) { return std::clamp<int64_t>(HalersOf(amount), 0, kLargestHalers); }
 
 struct Quotient {
     uint64_t whole;
@@ -350,13 +346,14 @@ DeductionSplit SplitDeduction(const LawPeriod& period, const SeizableParts& part
     }
     split.orders.reserve(claims.size());
     for (const Claim& claim : claims) {
-        split.orders.push_back({FromHalers(claim.paid), FromHalers(claim.owed - claim.paid)});
+        split.orders.push_back(
+            {AmountOfHalers(claim.paid), AmountOfHalers(claim.owed - claim.paid)});
     }
     const int64_t deducted = Paid(claims) + fee + toAdministrator;
-    split.employerFee = FromHalers(fee);
-    split.toAdministrator = FromHalers(toAdministrator);
-    split.deducted = FromHalers(deducted);
-    split.debtorKeeps = FromHalers(ToHalers(parts.netEarnings) - deducted);
+    split.employerFee = AmountOfHalers(fee);
+    split.toAdministrator = AmountOfHalers(toAdministrator);
+    split.deducted = AmountOfHalers(deducted);
+    split.debtorKeeps = AmountOfHalers(ToHalers(parts.netEarnings) - deducted);
     return split;
 }
 

@@ -15,4 +15,12 @@ PeriodInForce PeriodInForceOn(CalendarDay today) {
     return {periods.back(), TableReach::EndsBefore};
 }
 
+PeriodInForce PeriodForWage(CalendarDay wageMonth, CalendarDay payday) {
+    constexpr int32_t kFirstYearByPayday = 2025;
+    if (payday.year >= kFirstYearByPayday) {
+        return PeriodInForceOn(payday);
+    }
+    return PeriodInForceOn({wageMonth.year, wageMonth.month, 1});
+}
+
 } // namespace SEKVORA_BACKEND

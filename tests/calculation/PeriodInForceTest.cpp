@@ -41,4 +41,35 @@ TEST(PeriodInForceTest, TodayFallsUnderTheRowThatCoversItOrTheNearestEnd) {
     }
 }
 
+struct WageCase {
+    CalendarDay wageMonth;
+    CalendarDay payday;
+    std::string_view label;
+    TableReach reach;
+};
+
+// Up to 2024 the month the wage is for decides, whenever it is paid; from 2025 the day it is paid.
+const WageCase kWages[] = {
+    {{2020, 6, 1}, {2020, 7, 15}, "mzda za 4–6/2020", TableReach::Covers},
+    {{2020, 7, 1}, {2020, 8, 15}, "mzda za 7–12/2020", TableReach::Covers},
+    {{2024, 9, 1}, {2024, 10, 10}, "mzda za 1–9/2024", TableReach::Covers},
+    {{2024, 11, 1}, {2024, 12, 10}, "mzda za 10–12/2024", TableReach::Covers},
+    {{2024, 12, 1}, {2024, 12, 31}, "mzda za 10–12/2024", TableReach::Covers},
+    {{2024, 12, 1}, {2025, 1, 10}, "výplata v roce 2025", TableReach::Covers},
+    {{2025, 12, 1}, {2026, 1, 12}, "výplata v roce 2026", TableReach::Covers},
+    {{2026, 12, 1}, {2027, 1, 12}, "výplata v roce 2026", TableReach::EndsBefore},
+    {{2006, 12, 1}, {2007, 1, 10}, "mzda za 2007", TableReach::StartsAfter},
+};
+
+TEST(PeriodInForceTest, AWageFallsUnderItsMonthUpTo2024AndUnderItsPaydayFrom2025) {
+    for (const WageCase& wage : kWages) {
+        const PeriodInForce found = PeriodForWage(wage.wageMonth, wage.payday);
+        SCOPED_TRACE(testing::Message()
+                     << wage.wageMonth.year << '-' << wage.wageMonth.month << " paid "
+                     << wage.payday.year << '-' << wage.payday.month << '-' << wage.payday.day);
+        EXPECT_EQ(found.period.label, wage.label);
+        EXPECT_EQ(found.reach, wage.reach);
+    }
+}
+
 } // namespace

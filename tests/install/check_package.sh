@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a built tree into a temporary folder and checks it as Debian
 # would: lintian with no error and no warning (its informational and pedantic tags are shown,
-# not counted); then what lintian does not ask for: the recommended Wayland plugin and the
-# Czech manual page beside the English one.
+# not counted); then what lintian does not ask for: the recommended Wayland plugin, the SQLite
+# driver of the debtors' book and the Czech manual page beside the English one.
 # Usage: check_package.sh BUILD_DIR
 set -uo pipefail
 
@@ -45,6 +45,13 @@ if field Recommends | tr ',' '\n' | grep -q -x ' *qt6-wayland'; then
   pass "Recommends qt6-wayland"
 else
   fail "does not recommend qt6-wayland (Recommends: $(field Recommends))"
+fi
+
+# The debtors' book opens through Qt SQL's SQLite driver, loaded as a plug-in.
+if field Depends | tr ',' '\n' | grep -q -x ' *libqt6sql6-sqlite'; then
+  pass "Depends on libqt6sql6-sqlite"
+else
+  fail "does not depend on libqt6sql6-sqlite (Depends: $(field Depends))"
 fi
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
