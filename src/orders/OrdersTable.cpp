@@ -337,8 +337,7 @@ void TOrdersTable::Paste(const QString& text) {
     Record([&] { ApplyPaste(merged); });
     const QString report = PasteReport(static_cast<int>(merged.added.size()),
                                        static_cast<int>(merged.updated.size()), pasted.refused);
-    Q_EMIT this->pasted(report.section(u'
-', 0, 0));
+    Q_EMIT this->pasted(report.section(u'\n', 0, 0));
     if (!pasted.refused.isEmpty()) {
         ShowMessageBox(this, report);
     }
