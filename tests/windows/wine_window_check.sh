@@ -52,15 +52,15 @@ done
 [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || fail "the window got no focus within 30 s"
 
 # The calculation as Ctrl+Shift+C copies it, into $work/copied. The copy comes after the typed
-# keys in the X server's queue, so what it copies has seen them; it replaces a text put in the
-# clipboard before it.
+# keys in the X server's queue, so what it copies has seen them; until it arrives the clipboard
+# holds the copy before it, or nothing.
 copy_calculation() {
-  printf 'nothing copied yet' | xclip -selection clipboard -i >/dev/null 2>&1
+  local before copied=
+  before=$(cat "$work/copied" 2>/dev/null) || true
   xdotool key ctrl+shift+c
-  local copied=
   for _ in $(seq 300); do
     copied=$(xclip -selection clipboard -o 2>/dev/null | tr -d '\r') || true
-    case $copied in *"Čistá mzda po srážkách"*) break ;; esac
+    case $copied in *"Čistá mzda po srážkách"*) [ "$copied" != "$before" ] && break ;; esac
     sleep 0.1
   done
   printf '%s\n' "$copied" >"$work/copied"
