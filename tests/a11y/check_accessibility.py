@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """What a screen reader learns of the running program through AT-SPI.
 
-Usage: check_accessibility.py [EMULATOR...] PROGRAM  (inside scripts/a11y-session.sh, under x-session.sh)
+Usage: check_accessibility.py [--past-newest-row YEAR NEWEST] [EMULATOR...] PROGRAM
+       (inside scripts/a11y-session.sh, under x-session.sh)
 
 Starts the program, walks its accessible tree against the table below, then drives the
 window with real key presses (xdotool) and checks each focus move as a screen reader sees
 it: the focused object's caption, role and value, and that it lies in the active window. Then
 opens the orders window by its mnemonic and does the same there: its table read cell by cell
 with the columns' captions, an order typed into it, its check boxes and its summary.
-Exits non-zero with one line per fault.
+Started with --past-newest-row on a day of YEAR past the table, whose newest row is of NEWEST,
+checks only that the window says so. Exits non-zero with one line per fault.
 """
 import subprocess
 import sys
@@ -91,8 +93,8 @@ CONTROLS = [
 ]
 
 # Where the program's table of the law ends before the day it starts on, it says so.
-PAST_NEWEST_ROW_NOTE = ("Pozor: částky pro výplaty v roce 2027 program ještě nemá, výpočet používá "
-                        "částky pro výplaty v roce 2026.")
+PAST_NEWEST_ROW_NOTE = ("Pozor: částky pro výplaty v roce {year} program ještě nemá, výpočet používá "
+                        "částky pro výplaty v roce {newest}.")
 
 # The texts a screen reader reads as content when it reviews the window line by line.
 SHOWING_LABELS = [
@@ -491,17 +493,17 @@ def check_orders(events, application):
     check_debt_relief(events, window)
 
 
-def check_law_note(frame):
+def check_law_note(frame, note):
     """Started past the newest row: the note is read among the window's texts, and with the
     period list and the window."""
     every = list(descendants(frame))
-    notes = [a for a in every if a.getRoleName() == "label" and a.name == PAST_NEWEST_ROW_NOTE]
+    notes = [a for a in every if a.getRoleName() == "label" and a.name == note]
     if len(notes) != 1 or "showing" not in states(notes[0]):
         fault(f"the note past the newest row is not read as content: {len(notes)} labels")
     periods = [a for a in every if a.getRoleName() == "combo box" and a.name == "Období:"]
-    if len(periods) != 1 or periods[0].description != PAST_NEWEST_ROW_NOTE:
+    if len(periods) != 1 or periods[0].description != note:
         fault("the period list does not describe itself with the note")
-    if frame.description != PAST_NEWEST_ROW_NOTE:
+    if frame.description != note:
         fault(f"the window is described as {frame.description!r}")
 
 
@@ -509,7 +511,9 @@ def main():
     events = Events()
     # With --past-newest-row the program was started on a day the table does not reach.
     past_newest_row = sys.argv[1] == "--past-newest-row"
-    program = subprocess.Popen(sys.argv[2:] if past_newest_row else sys.argv[1:])
+    if past_newest_row:
+        note = PAST_NEWEST_ROW_NOTE.format(year=sys.argv[2], newest=sys.argv[3])
+    program = subprocess.Popen(sys.argv[4:] if past_newest_row else sys.argv[1:])
     try:
         application = None
         if not wait_until(lambda: find_application() is not None, 30):
@@ -520,7 +524,7 @@ def main():
         if not wait_until(lambda: "active" in states(frame), 10):
             fault("the window never became active")
         if past_newest_row:
-            check_law_note(frame)
+            check_law_note(frame, note)
             return 1 if faults else 0
         check_tree(frame)
         check_focus_walk(events, frame)

@@ -1,4 +1,5 @@
 #include "CalculatorTestSupport.h"
+#include "LawTableTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@ int64_t InHalers(Amount amount) { return Round(amount * 100); }
 
 struct PublishedFigures {
     CalendarDay day;
+    // The period as the window lists it.
+    const char* label;
     // The non-seizable amount of the debtor alone and per dependant, in halers.
     int64_t debtorAlone;
     int64_t perDependant;
@@ -23,36 +26,36 @@ struct PublishedFigures {
     int64_t largestThird;
 };
 
-// As published for each period (sources beside each row of the table); the limit of 2023 and
-// 2024 is one and a half times the sum, with halers.
+// As published for each period, by its first day (sources beside each row of the table); the
+// limit of 2023 and 2024 is one and a half times the sum, with halers.
 const PublishedFigures kPublished[] = {
-    {{2007, 1, 1}, 385667, 96417, 578500, 1928},
-    {{2008, 1, 1}, 418733, 104683, 628100, 2093},
-    {{2009, 1, 1}, 462000, 115500, 693000, 2310},
-    {{2010, 1, 1}, 514867, 128717, 772300, 2574},
-    {{2011, 1, 1}, 532600, 133150, 798900, 2663},
-    {{2012, 1, 1}, 584133, 146033, 876200, 2920},
-    {{2013, 1, 1}, 606467, 151617, 909700, 3032},
-    {{2014, 1, 1}, 618867, 154717, 928300, 3094},
-    {{2015, 1, 1}, 611800, 152950, 917700, 3059},
-    {{2016, 1, 1}, 617867, 154467, 926800, 3089},
-    {{2017, 1, 1}, 615467, 153867, 923200, 3077},
-    {{2018, 1, 1}, 622533, 155633, 933800, 3112},
-    {{2019, 1, 1}, 642867, 160717, 964300, 3214},
-    {{2019, 6, 1}, 642867, 160717, 1928600, 6428},
-    {{2020, 1, 1}, 660800, 165200, 1982400, 6608},
-    {{2020, 4, 1}, 690800, 172700, 2072400, 6908},
-    {{2020, 7, 1}, 777150, 259050, 2072400, 6908},
-    {{2021, 1, 1}, 787275, 262425, 2099400, 6998},
-    {{2022, 1, 1}, 884625, 294875, 2359000, 7863},
-    {{2022, 4, 1}, 913875, 304625, 2437000, 8123},
-    {{2022, 7, 1}, 941625, 313875, 2511000, 8370},
-    {{2022, 10, 1}, 1110375, 370125, 2961000, 9870},
-    {{2023, 1, 1}, 1363800, 340950, 3068550, 10228},
-    {{2024, 1, 1}, 1270467, 317617, 2858550, 9528},
-    {{2024, 10, 1}, 1270467, 317617, 2858550, 9528},
-    {{2025, 1, 1}, 1302667, 325667, 2931000, 9770},
-    {{2026, 1, 1}, 1410150, 352538, 3152100, 10507},
+    {{2007, 1, 1}, "mzda za 2007", 385667, 96417, 578500, 1928},
+    {{2008, 1, 1}, "mzda za 2008", 418733, 104683, 628100, 2093},
+    {{2009, 1, 1}, "mzda za 2009", 462000, 115500, 693000, 2310},
+    {{2010, 1, 1}, "mzda za 2010", 514867, 128717, 772300, 2574},
+    {{2011, 1, 1}, "mzda za 2011", 532600, 133150, 798900, 2663},
+    {{2012, 1, 1}, "mzda za 2012", 584133, 146033, 876200, 2920},
+    {{2013, 1, 1}, "mzda za 2013", 606467, 151617, 909700, 3032},
+    {{2014, 1, 1}, "mzda za 2014", 618867, 154717, 928300, 3094},
+    {{2015, 1, 1}, "mzda za 2015", 611800, 152950, 917700, 3059},
+    {{2016, 1, 1}, "mzda za 2016", 617867, 154467, 926800, 3089},
+    {{2017, 1, 1}, "mzda za 2017", 615467, 153867, 923200, 3077},
+    {{2018, 1, 1}, "mzda za 2018", 622533, 155633, 933800, 3112},
+    {{2019, 1, 1}, "mzda za 1–5/2019", 642867, 160717, 964300, 3214},
+    {{2019, 6, 1}, "mzda za 6–12/2019", 642867, 160717, 1928600, 6428},
+    {{2020, 1, 1}, "mzda za 1–3/2020", 660800, 165200, 1982400, 6608},
+    {{2020, 4, 1}, "mzda za 4–6/2020", 690800, 172700, 2072400, 6908},
+    {{2020, 7, 1}, "mzda za 7–12/2020", 777150, 259050, 2072400, 6908},
+    {{2021, 1, 1}, "mzda za 2021", 787275, 262425, 2099400, 6998},
+    {{2022, 1, 1}, "mzda za 1–3/2022", 884625, 294875, 2359000, 7863},
+    {{2022, 4, 1}, "mzda za 4–6/2022", 913875, 304625, 2437000, 8123},
+    {{2022, 7, 1}, "mzda za 7–9/2022", 941625, 313875, 2511000, 8370},
+    {{2022, 10, 1}, "mzda za 10–12/2022", 1110375, 370125, 2961000, 9870},
+    {{2023, 1, 1}, "mzda za 2023", 1363800, 340950, 3068550, 10228},
+    {{2024, 1, 1}, "mzda za 1–9/2024", 1270467, 317617, 2858550, 9528},
+    {{2024, 10, 1}, "mzda za 10–12/2024", 1270467, 317617, 2858550, 9528},
+    {{2025, 1, 1}, "výplata v roce 2025", 1302667, 325667, 2931000, 9770},
+    {{2026, 1, 1}, "výplata v roce 2026", 1410150, 352538, 3152100, 10507},
 };
 
 TEST(LawPeriodsTest, EveryPeriodGivesItsPublishedFigures) {
@@ -61,6 +64,8 @@ TEST(LawPeriodsTest, EveryPeriodGivesItsPublishedFigures) {
         const LawPeriod* period = LawPeriodOn(published.day);
         ASSERT_NE(period, nullptr);
         SCOPED_TRACE(period->label);
+        EXPECT_EQ(period->first, published.day);
+        EXPECT_STREQ(period->label, published.label);
         TCalculate calculate;
         // A wage far above the limit: every part is at its largest.
         const PassResults r = RunPass(calculate, InPeriod(*period, 1000000, {true, true, 0, 0}));
@@ -74,7 +79,10 @@ TEST(LawPeriodsTest, EveryPeriodGivesItsPublishedFigures) {
 TEST(LawPeriodsTest, PeriodsFollowOneAnotherFrom2007On) {
     const auto periods = LawPeriods();
     EXPECT_EQ(periods.front().first, (CalendarDay{2007, 1, 1}));
-    EXPECT_EQ(periods.back().last, (CalendarDay{2026, 12, 31}));
+    // The table reaches the end of 2026 at least, and nothing beyond its newest row.
+    EXPECT_NE(LawPeriodOn({2026, 12, 31}), nullptr);
+    EXPECT_EQ(LawPeriodOn(periods.back().last), &periods.back());
+    EXPECT_EQ(LawPeriodOn(DayPastTheTable()), nullptr);
     EXPECT_EQ(LawPeriodOn({2006, 12, 31}), nullptr);
     EXPECT_EQ(LawPeriodOn({2019, 5, 31})->last, (CalendarDay{2019, 5, 31}));
     EXPECT_EQ(LawPeriodOn({2019, 6, 1})->first, (CalendarDay{2019, 6, 1}));
@@ -101,6 +109,15 @@ const WorkedExample kWorkedExamples[] = {
     {"SpouseAndTwoChildren2013", {2013, 1, 1}, 0, {true, true, 2, 0}, 10614, 0, 0},
     {"SpouseAndThreeChildren2021", {2021, 1, 1}, 0, {true, true, 3, 0}, 18370, 0, 0},
 };
+
+// The metainfo, the manual pages and the install check name the days the table reaches as
+// the build read them from this table (cmake/LawTableReach.cmake).
+TEST(LawPeriodsTest, TheBuildReadsTheTablesReachFromTheTable) {
+    const auto periods = LawPeriods();
+    EXPECT_EQ(periods.front().first, (CalendarDay{SEKVORA_LAW_FIRST}));
+    EXPECT_EQ(periods.back().first.year, SEKVORA_LAW_NEWEST_YEAR);
+    EXPECT_EQ(periods.back().last, (CalendarDay{SEKVORA_LAW_LAST}));
+}
 
 TEST(LawPeriodsTest, PublishedWorkedExamples) {
     for (const WorkedExample& example : kWorkedExamples) {

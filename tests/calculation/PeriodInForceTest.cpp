@@ -1,4 +1,5 @@
 #include "PeriodInForce.h"
+#include "LawTableTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,21 +25,31 @@ const DayCase kDays[] = {
     {{2025, 1, 1}, "výplata v roce 2025", TableReach::Covers},
     {{2007, 1, 1}, "mzda za 2007", TableReach::Covers},
     {{2026, 12, 31}, "výplata v roce 2026", TableReach::Covers},
-    // Beyond the table.
-    {{2027, 1, 1}, "výplata v roce 2026", TableReach::EndsBefore},
-    {{2027, 1, 5}, "výplata v roce 2026", TableReach::EndsBefore},
+    // Before the table.
     {{2006, 12, 31}, "mzda za 2007", TableReach::StartsAfter},
     {{1970, 1, 1}, "mzda za 2007", TableReach::StartsAfter},
 };
 
+void ExpectInForce(const DayCase& day) {
+    const PeriodInForce found = PeriodInForceOn(day.today);
+    SCOPED_TRACE(testing::Message()
+                 << day.today.year << '-' << day.today.month << '-' << day.today.day);
+    EXPECT_EQ(found.period.label, day.label);
+    EXPECT_EQ(found.reach, day.reach);
+}
+
 TEST(PeriodInForceTest, TodayFallsUnderTheRowThatCoversItOrTheNearestEnd) {
     for (const DayCase& day : kDays) {
-        const PeriodInForce found = PeriodInForceOn(day.today);
-        SCOPED_TRACE(testing::Message()
-                     << day.today.year << '-' << day.today.month << '-' << day.today.day);
-        EXPECT_EQ(found.period.label, day.label);
-        EXPECT_EQ(found.reach, day.reach);
+        ExpectInForce(day);
     }
+    // The newest row's last day; beyond the table, its first day, the end of that year and a day
+    // in the next.
+    const LawPeriod& newest = LawPeriods().back();
+    const CalendarDay past = DayPastTheTable();
+    ExpectInForce({newest.last, newest.label, TableReach::Covers});
+    ExpectInForce({past, newest.label, TableReach::EndsBefore});
+    ExpectInForce({{past.year, 12, 31}, newest.label, TableReach::EndsBefore});
+    ExpectInForce({{past.year + 1, 6, 30}, newest.label, TableReach::EndsBefore});
 }
 
 struct WageCase {

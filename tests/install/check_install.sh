@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs a built tree into a temporary prefix and checks that a freedesktop desktop finds
 # the program there: executable, menu entry, AppStream metadata and icons under the app id.
+# The reach of the law's table, which the metainfo and the manual pages name, comes from the
+# build (cmake/LawTableReach.cmake) in SEKVORA_LAW_FIRST_YEAR and SEKVORA_LAW_LAST_YEAR, and as
+# days in SEKVORA_LAW_FROM_EN, SEKVORA_LAW_UNTIL_EN, SEKVORA_LAW_FROM_CS, SEKVORA_LAW_UNTIL_CS.
 # Usage: check_install.sh BUILD_DIR [APP_ID]
 set -uo pipefail
 
 build_dir=${1:?usage: check_install.sh BUILD_DIR [APP_ID]}
 app_id=${2:-cz.valmor.Sekvora}
+first=${SEKVORA_LAW_FIRST_YEAR:?} last=${SEKVORA_LAW_LAST_YEAR:?}
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/sekvora-install.XXXXXX")
 log=$(mktemp "${TMPDIR:-/tmp}/sekvora-install-log.XXXXXX")
@@ -25,6 +29,8 @@ fi
 
 desktop=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+man_en=$prefix/share/man/man1/sekvora.1.gz
+man_cs=$prefix/share/man/cs/man1/sekvora.1.gz
 png=$prefix/share/icons/hicolor/32x32/apps/$app_id.png
 svg=$prefix/share/icons/hicolor/scalable/apps/$app_id.svg
 
@@ -101,7 +107,7 @@ if [ -f "$metainfo" ]; then
   fi
 
   # Software centres show the description: it must say which law the figures follow.
-  for law in 'every period from 2007 to 2026' 'všech období od roku 2007 do roku 2026'; do
+  for law in "every period from $first to $last" "všech období od roku $first do roku $last"; do
     if grep -q -F "$law" "$metainfo"; then
       pass "metainfo says the figures follow the rules of $law"
     else
@@ -119,6 +125,17 @@ if [ -f "$metainfo" ]; then
     echo "note: appstreamcli not installed (package appstream); not run"
   fi
 fi
+
+# The manual pages name the first and the last day of the table.
+for page in "$man_en:every period from ${SEKVORA_LAW_FROM_EN:?} to ${SEKVORA_LAW_UNTIL_EN:?}" \
+  "$man_cs:všech období od ${SEKVORA_LAW_FROM_CS:?} do ${SEKVORA_LAW_UNTIL_CS:?}"; do
+  file=${page%%:*} law=${page#*:}
+  if gzip -dc "$file" 2>/dev/null | grep -q -F "$law"; then
+    pass "${file#"$prefix"/} says the rules of $law are built in"
+  else
+    fail "${file#"$prefix"/} does not say the rules of $law are built in"
+  fi
+done
 
 if [ -f "$png" ]; then
   # PNG signature, then the IHDR chunk with width and height as 32-bit big-endian numbers.

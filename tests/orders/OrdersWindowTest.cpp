@@ -508,16 +508,12 @@ void OrdersWindowTest::lumpSumAndDebtRelief() {
 void OrdersWindowTest::lumpSumIsOfferedFrom2022() {
     QVERIFY(m_orders->CHBEmployerFee->isEnabled());
     Activate(*m_main);
-    ui::Press(Qt::Key_O, Qt::AltModifier);
-    // Newest first: 2026, 2025, two rows of 2024, 2023, four of 2022, then 2021.
-    for (int step = 0; step < 9; ++step) {
-        ui::Press(Qt::Key_Down);
-    }
+    QVERIFY(ChoosePeriod(*m_main, {2021, 12, 31}));
     QCOMPARE(TextOf(*m_main, "CBPeriod"), QStringLiteral("mzda za 2021"));
     QVERIFY(!m_orders->CHBEmployerFee->isEnabled());
     QVERIFY(!m_orders->CHBPensionException->isEnabled());
     QVERIFY(m_orders->LabelPass->text().contains(QStringLiteral("mzda za 2021")));
-    ui::Press(Qt::Key_Up);
+    QVERIFY(ChoosePeriod(*m_main, {2022, 1, 1}));
     QVERIFY(m_orders->CHBEmployerFee->isEnabled());
 }
 

@@ -269,9 +269,8 @@ QPalette InversePalette() {
 }
 // The 2026 law, a spouse and two children, a net wage of 32 000 and both kinds of claims: typed
 // as a person would, from the first focus.
-void TypeWorkedExample() {
-    ui::Press(Qt::Key_O, Qt::AltModifier);
-    ui::Press(Qt::Key_Home);
+void TypeWorkedExample(const TFormMain& window) {
+    QVERIFY(ChoosePeriod(window, {2026, 6, 1}));
     ui::PressEnter();
     ui::Press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     for (const char* typed : {"", "2", "", "32000", "8000", "60000"}) {
@@ -351,14 +350,14 @@ void PaletteTest::everyTextIsReadable() {
 
     // Long figures, the spouse's note and a ticked box read as well.
     TabTo(*window, "CHBWife");
-    TypeWorkedExample();
+    TypeWorkedExample(*window);
     QCOMPARE(TextOf(*window, "CBPeriod"), QStringLiteral("výplata v roce 2026"));
     QCOMPARE(TextOf(*window, "ENetEarnings"), QStringLiteral("32000,00"));
     SaveScreenshot(*window, QStringLiteral("example-") + tag);
     ExpectReadable(*window);
 
     // The note that the law's table ends before today.
-    const auto pastNewestRow = StartWindow(QDate(2027, 1, 5));
+    const auto pastNewestRow = StartWindow(DateOf(DayPastTheTable()));
     QVERIFY(Control(*pastNewestRow, "LabelLawNote")->isVisible());
     SaveScreenshot(*pastNewestRow, QStringLiteral("note-") + tag);
     ExpectReadable(*pastNewestRow);

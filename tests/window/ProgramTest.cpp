@@ -420,8 +420,12 @@ void ProgramTest::randomInputKeepsTheScreenConsistent() {
 void ProgramTest::periodChosenByKeyboardGivesItsFigures() {
     ui::Press(Qt::Key_O, Qt::AltModifier);
     QCOMPARE(ui::Focused(), Control(*m_window, "CBPeriod"));
-    // Newest first.
+    // Newest first, the oldest last.
     ui::Press(Qt::Key_Home);
+    QCOMPARE(TextOf(*m_window, "CBPeriod"), QString::fromUtf8(LawPeriods().back().label));
+    ui::Press(Qt::Key_End);
+    QCOMPARE(TextOf(*m_window, "CBPeriod"), QStringLiteral("mzda za 2007"));
+    QVERIFY(ChoosePeriod(*m_window, {2026, 6, 1}));
     QCOMPARE(TextOf(*m_window, "CBPeriod"), QStringLiteral("výplata v roce 2026"));
     ExpectScreen({{"ESubsistence", "4860,00"},
                   {"ESpendingOnLiving", "11730,00"},
@@ -448,9 +452,7 @@ void ProgramTest::periodChosenByKeyboardGivesItsFigures() {
                   {"ENoPriorotyClaim", "10507,00"}});
 
     // Back to 2008 by the keyboard: the start-up figures of that year, with the same inputs.
-    ui::Press(Qt::Key_O, Qt::AltModifier);
-    ui::Press(Qt::Key_End);
-    ui::Press(Qt::Key_Up);
+    QVERIFY(ChoosePeriod(*m_window, {2008, 6, 16}));
     QCOMPARE(TextOf(*m_window, "CBPeriod"), QStringLiteral("mzda za 2008"));
     ExpectScreen({{"ESubsistence", "3126,00"},
                   {"ESpendingOnLiving", "3155,00"},

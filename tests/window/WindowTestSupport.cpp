@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+QDate DateOf(CalendarDay day) { return {day.year, day.month, day.day}; }
+
 TFormMain::Clock On(QDate day) {
     return [day] { return day; };
 }
@@ -29,6 +31,41 @@ void TabTo(const TFormMain& window, const char* name) {
     for (int step = 0; step < 6 && ui::Focused() != stop; ++step) {
         ui::PressTab();
     }
+}
+
+namespace {
+const LawPeriod* PeriodLabelled(const QString& label) {
+    for (const LawPeriod& period : LawPeriods()) {
+        if (label == QString::fromUtf8(period.label)) {
+            return &period;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+bool ChoosePeriod(const TFormMain& window, CalendarDay day) {
+    const LawPeriod* wanted = LawPeriodOn(day);
+    ui::Press(Qt::Key_O, Qt::AltModifier);
+    if (wanted == nullptr || ui::Focused() != Control(window, "CBPeriod")) {
+        return false;
+    }
+    // The list is newest first. Each key moves one period; a key that moves none is an end.
+    for (std::size_t step = 0; step < LawPeriods().size(); ++step) {
+        const QString shown = TextOf(window, "CBPeriod");
+        const LawPeriod* current = PeriodLabelled(shown);
+        if (current == wanted) {
+            return true;
+        }
+        if (current == nullptr) {
+            return false;
+        }
+        ui::Press(wanted->last < current->first ? Qt::Key_Down : Qt::Key_Up);
+        if (TextOf(window, "CBPeriod") == shown) {
+            return false;
+        }
+    }
+    return false;
 }
 
 QString TextOf(const TFormMain& window, const char* name) {

@@ -222,6 +222,15 @@ const FieldRow kFields[] = {
 };
 // clang-format on
 
+// Every period of the law's table by its label, newest first.
+QStringList PeriodLabelsNewestFirst() {
+    QStringList labels;
+    for (const LawPeriod& period : LawPeriods()) {
+        labels.prepend(QString::fromUtf8(period.label));
+    }
+    return labels;
+}
+
 struct ComboRow {
     const char* name;
     const char* parent;
@@ -265,14 +274,8 @@ const ComboRow kCombos[] = {
      "Group2",
      true,
      {495, 24, 155, 21},
-     {"výplata v roce 2026", "výplata v roce 2025", "mzda za 10–12/2024", "mzda za 1–9/2024",
-      "mzda za 2023",
-      "mzda za 10–12/2022", "mzda za 7–9/2022", "mzda za 4–6/2022", "mzda za 1–3/2022",
-      "mzda za 2021", "mzda za 7–12/2020", "mzda za 4–6/2020", "mzda za 1–3/2020",
-      "mzda za 6–12/2019", "mzda za 1–5/2019", "mzda za 2018", "mzda za 2017", "mzda za 2016",
-      "mzda za 2015", "mzda za 2014", "mzda za 2013", "mzda za 2012", "mzda za 2011",
-      "mzda za 2010", "mzda za 2009", "mzda za 2008", "mzda za 2007"},
-     25,
+     PeriodLabelsNewestFirst(),
+     int(PeriodLabelsNewestFirst().indexOf("mzda za 2008")),
      "mzda za 2008",
      "Období:"},
 };
@@ -664,7 +667,7 @@ void LayoutTest::buttons() {
 
 void LayoutTest::lawNoteFits_data() {
     QTest::addColumn<QDate>("today");
-    QTest::newRow("past the newest row") << QDate(2027, 1, 5);
+    QTest::newRow("past the newest row") << DateOf(DayPastTheTable());
     QTest::newRow("before the oldest row") << QDate(2006, 12, 31);
 }
 

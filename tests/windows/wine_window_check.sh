@@ -51,19 +51,43 @@ for _ in $(seq 300); do
 done
 [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || fail "the window got no focus within 30 s"
 
+# The calculation as Ctrl+Shift+C copies it, into $work/copied. The copy comes after the typed
+# keys in the X server's queue, so what it copies has seen them; until it arrives the clipboard
+# holds the copy before it, or nothing.
+copy_calculation() {
+  local before copied=
+  before=$(cat "$work/copied" 2>/dev/null) || true
+  xdotool key ctrl+shift+c
+  for _ in $(seq 300); do
+    copied=$(xclip -selection clipboard -o 2>/dev/null | tr -d '\r') || true
+    case $copied in *"Čistá mzda po srážkách"*) [ "$copied" != "$before" ] && break ;; esac
+    sleep 0.1
+  done
+  printf '%s\n' "$copied" >"$work/copied"
+}
+
+# Chooses a period by its label as a person does, whatever periods the list holds: from the
+# newest (Alt+O, Home) Down until the window shows it, as its copy says.
+choose_period() {
+  local wanted=$1 shown previous=
+  xdotool key --delay 40 alt+o Home
+  while :; do
+    copy_calculation
+    shown=$(sed -n 's/^Období\t//p' "$work/copied")
+    [ "$shown" = "$wanted" ] && return
+    [ -n "$shown" ] && [ "$shown" != "$previous" ] ||
+      fail "the period list ends before '$wanted' (shown: '$shown')"
+    previous=$shown
+    xdotool key Down
+  done
+}
+
 # The 2026 law, a spouse and two children, a net wage of 32 000, 8 000 of priority claims and
-# 60 000 of other claims, typed from the first focus (the spouse's box), Enter moving on.
-keys=(alt+o Home Return space Return 2 Return Return 3 2 0 0 0 Return 8 0 0 0 Return 6 0 0 0 0 Return)
+# 60 000 of other claims, typed from the period list, Enter moving on.
+choose_period 'výplata v roce 2026'
+keys=(Return space Return 2 Return Return 3 2 0 0 0 Return 8 0 0 0 Return 6 0 0 0 0 Return)
 xdotool key --delay 40 "${keys[@]}"
-# The copy comes after the typed keys in the X server's queue, so what it copies has seen them.
-xdotool key ctrl+shift+c
-copied=
-for _ in $(seq 300); do
-  copied=$(xclip -selection clipboard -o 2>/dev/null | tr -d '\r') || true
-  case $copied in *"Čistá mzda po srážkách"*) break ;; esac
-  sleep 0.1
-done
-printf '%s\n' "$copied" >"$work/copied"
+copy_calculation
 
 # Worked by hand from the published figures of 2026: 85 % of 4 860 + 9 430 + 2 300 = 16 590 is
 # 14 101,50 for the debtor and a quarter of it (3 525,375) for each of three dependants: 24 677,625,
