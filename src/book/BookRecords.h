@@ -5,6 +5,7 @@
 
 #include "Halers.h"
 #include "LawPeriods.h"
+#include "OrderRow.h"
 #include "OrderSplit.h"
 
 #include <QDate>
@@ -57,15 +58,8 @@ struct DebtorEntry {
     friend bool operator==(const DebtorEntry&, const DebtorEntry&) = default;
 };
 
-// An order as the orders window has it (its first five fields), with what the creditor needs
-// to be paid.
-struct OrderDetails {
-    QString creditor;
-    OrderKind kind = OrderKind::Other;
-    QDate delivered;
-    // What it still enforces; part of it, for maintenance, this month's current maintenance.
-    Amount owed = 0;
-    Amount currentMaintenance = 0;
+// An order as the orders window has it, with what the creditor needs to be paid.
+struct OrderDetails : OrderRow {
     // Spisová značka or číslo jednací.
     QString caseReference;
     // předčíslí-číslo/kód banky, or empty.
