@@ -68,7 +68,6 @@ const WageCase kWages[] = {
     {{2024, 12, 1}, {2024, 12, 31}, "mzda za 10–12/2024", TableReach::Covers},
     {{2024, 12, 1}, {2025, 1, 10}, "výplata v roce 2025", TableReach::Covers},
     {{2025, 12, 1}, {2026, 1, 12}, "výplata v roce 2026", TableReach::Covers},
-    {{2026, 12, 1}, {2027, 1, 12}, "výplata v roce 2026", TableReach::EndsBefore},
     {{2006, 12, 1}, {2007, 1, 10}, "mzda za 2007", TableReach::StartsAfter},
 };
 
@@ -81,6 +80,11 @@ TEST(PeriodInForceTest, AWageFallsUnderItsMonthUpTo2024AndUnderItsPaydayFrom2025
         EXPECT_EQ(found.period.label, wage.label);
         EXPECT_EQ(found.reach, wage.reach);
     }
+    // Paid on the first day the table does not reach: the newest row stands in.
+    const CalendarDay past = DayPastTheTable();
+    const PeriodInForce beyond = PeriodForWage({past.year, past.month, 1}, past);
+    EXPECT_EQ(std::string_view(beyond.period.label), std::string_view(LawPeriods().back().label));
+    EXPECT_EQ(beyond.reach, TableReach::EndsBefore);
 }
 
 } // namespace
