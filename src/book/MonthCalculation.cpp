@@ -54,7 +54,10 @@ MonthClose SplitMonth(const DebtorRecord& debtor, const LawPeriod& period, const
     }
     const DeductionSplit split = SplitDeduction(
         period, SeizablePartsOf(results, netWage), orders,
-        {debtor.details.insolvency, debtor.details.pensionException, debtor.details.employerFee});
+        {.insolvency = debtor.details.insolvency,
+         .pensionException = debtor.details.pensionException,
+         .employerFee = debtor.details.employerFee,
+         .atLeastFourOrders = debtor.details.atLeastFourOrders});
     MonthClose close{QDate(wageMonth.year(), wageMonth.month(), 1),
                      payday,
                      QString::fromUtf8(period.label),
