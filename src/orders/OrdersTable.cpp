@@ -89,6 +89,9 @@ QWidget* TOrderDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         editor = text;
     }
     editor->setAccessibleName(EditorName(index));
+    // Where the caption alone does not say what to type, the editor says it as the column does.
+    editor->setAccessibleDescription(TOrdersModel::Description(column));
+    editor->setToolTip(TOrdersModel::Description(column));
     return editor;
 }
 

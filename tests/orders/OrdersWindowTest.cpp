@@ -570,7 +570,12 @@ void OrdersWindowTest::doubtfulRowsAreKeptMarkedAndNamed() {
     ClickCell(*m_orders, 0, Col::Delivered);
     ui::Type("17. 12. 2026");
     ui::PressEnter();
+    // Where the amount owed is typed, its editor says what it holds.
     ClickCell(*m_orders, 2, Col::Owed);
+    ui::Press(Qt::Key_F2);
+    QVERIFY(ui::Focused()->accessibleDescription().contains(QStringLiteral("i běžné výživné")));
+    QVERIFY(ui::Focused()->toolTip().contains(QStringLiteral("i běžné výživné")));
+    ui::Press(Qt::Key_Escape);
     ui::Type("5000");
     ui::PressEnter();
     ClickCell(*m_orders, 1, Col::Owed);
