@@ -1,6 +1,6 @@
 #include "BookSchema.h"
-#include "BookValues.h"
 #include "BookTestFixture.h"
+#include "BookValues.h"
 #include "Halers.h"
 #include "MonthCalculation.h"
 
@@ -168,15 +168,16 @@ TEST_F(BookTest, AVersion1BookIsMigratedAndKeepsItsData) {
               std::vector<QString>{QStringLiteral("Jana Dvořáková")});
     const BookResult<DebtorRecord> debtor = book->LoadDebtor(7);
     ASSERT_DONE(debtor);
-    DebtorDetails expected = Debtor(QStringLiteral("Jana Dvořáková"), QStringLiteral("905512/1234"));
+    DebtorDetails expected =
+        Debtor(QStringLiteral("Jana Dvořáková"), QStringLiteral("905512/1234"));
     expected.household = {true, 2, 1, {3, 1, 2}};
     expected.pensionException = true;
     expected.employerFee = true;
     expected.note = QStringLiteral("Zálohy neposílat.");
     EXPECT_EQ(debtor->details, expected);
     ASSERT_EQ(debtor->orders.size(), 1u);
-    OrderDetails order = Order(QStringLiteral("Petr Dvořák"), OrderKind::Maintenance,
-                               Amount(123456) / 100, 25);
+    OrderDetails order =
+        Order(QStringLiteral("Petr Dvořák"), OrderKind::Maintenance, Amount(123456) / 100, 25);
     order.caseReference = QStringLiteral("12 EXE 34/24");
     EXPECT_EQ(debtor->orders[0].details, order);
     EXPECT_EQ(debtor->orders[0].firstOwed, Amount(2500));

@@ -85,8 +85,7 @@ TEST(MonthCalculationTest, ClosingAMonthUsesTheDeclaredFourOrders) {
                      (c.declared ? " declared" : ""));
         DebtorRecord debtor = DebtorOwing({100000});
         debtor.details.atLeastFourOrders = c.declared;
-        const MonthClose close =
-            ComputeMonth(debtor, c.wageMonth, c.wageMonth.addMonths(1), 32000);
+        const MonthClose close = ComputeMonth(debtor, c.wageMonth, c.wageMonth.addMonths(1), 32000);
         EXPECT_EQ(close.orders.at(0).deduction, Amount(c.deducted));
     }
 }

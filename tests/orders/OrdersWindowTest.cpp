@@ -549,8 +549,8 @@ void OrdersWindowTest::doubtfulRowsAreKeptMarkedAndNamed() {
             }
         }
     }
-    QCOMPARE(marked, (QList<QPair<int, int>>{
-                         {0, Col::Delivered}, {1, Col::Owed}, {2, Col::Current}}));
+    QCOMPARE(marked,
+             (QList<QPair<int, int>>{{0, Col::Delivered}, {1, Col::Owed}, {2, Col::Current}}));
     QVERIFY(m_orders->LabelDoubts->isVisible());
     QCOMPARE(m_orders->LabelDoubts->text(),
              QStringLiteral("Zkontrolujte:\n"
@@ -563,8 +563,8 @@ void OrdersWindowTest::doubtfulRowsAreKeptMarkedAndNamed() {
                             "2000,00 Kč"));
     // The layout takes the new lines once its request is handled.
     QCoreApplication::processEvents();
-    const QString path = QDir(QCoreApplication::applicationDirPath())
-                             .filePath(QStringLiteral("orders-doubts.png"));
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("orders-doubts.png"));
     QVERIFY2(m_orders->grab().save(path), qPrintable(path));
 
     ClickCell(*m_orders, 0, Col::Delivered);
