@@ -566,6 +566,12 @@ void OrdersWindowTest::doubtfulRowsAreKeptMarkedAndNamed() {
     const QString path =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("orders-doubts.png"));
     QVERIFY2(m_orders->grab().save(path), qPrintable(path));
+    // The printed page carries the same lines among its notes.
+    const PrintedPage printed = PrintThroughPreview(QStringLiteral("orders-doubts-page"),
+                                                    [] { ui::Press(Qt::Key_T, Qt::AltModifier); });
+    QVERIFY(Spaced(printed.text)
+                .contains(QStringLiteral("Řádek 2 (Operátor): dluží 0 Kč, nic se nesrazí")));
+    Activate(*m_orders);
 
     ClickCell(*m_orders, 0, Col::Delivered);
     ui::Type("17. 12. 2026");
