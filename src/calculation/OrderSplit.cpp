@@ -16,7 +16,7 @@ constexpr int64_t kLargestHalers = 1'000'000'000'000'000;
 // The payer's lump sum, 50 Kč a month (§ 270 (2) OSŘ as of zákon 286/2021 Sb., vyhláška
 // 330/2001 Sb. § 24a; mesec.cz, "Exekuční srážky ze mzdy: důvod, proč vám každý měsíc chybí ze
 // mzdy 50 Kč"). Only for orders issued from 2022 (akhsb.com; not confirmed from the law's text):
-// the split has no day of issue, so the clerk's box decides.
+// the split does not know when an order was issued, so the clerk's box decides.
 constexpr int64_t kEmployerFeeCrowns = 50;
 // Four or more orders for money let the other claims take the second third (zákon 252/2024 Sb.,
 // § 279 odst. 4 OSŘ as praceamzda.cz cites it; conto-servis.cz, "Exekuční srážky po 1. 10. 2024";
