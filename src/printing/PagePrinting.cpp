@@ -3,12 +3,15 @@
 #include "SheetPrinter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -103,6 +106,20 @@ void PrintSheet(const TableSheet& sheet, QPrinter& printer) {
     PrintOnOnePage(page, printer);
 }
 
+// Qt's preview keeps its toolbar's buttons out of the Tab chain and gives its print button no
+// key: here Tab reaches that button and Ctrl+P presses it, as in the window. The button is found
+// by Qt's own (translated) name of its action.
+void PrintByKeyboard(QPrintPreviewDialog& preview) {
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    auto* toolbar = preview.findChild<QToolBar*>();
+    for (QAction* action : toolbar->actions()) {
+        if (action->text() == print) {
+            action->setShortcut(QKeySequence::Print);
+            toolbar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
+        }
+    }
+}
+
 template <typename Sheet> void PreviewPage(const Sheet& sheet, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -111,6 +128,7 @@ template <typename Sheet> void PreviewPage(const Sheet& sheet, QWidget* parent) 
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                      [&sheet](QPrinter* shown) { PrintSheet(sheet, *shown); });
+    PrintByKeyboard(preview);
     preview.exec();
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -23,18 +24,30 @@ void UseThisBuildsPrintingModule() {
     QCoreApplication::addLibraryPath(QStringLiteral(SEKVORA_PRINTING_MODULE_DIR));
 }
 
-void WhenPreviewShown(std::function<void(QPrintPreviewDialog&)> act) {
+namespace {
+// Once it is in front, as a person would find it: the window system activates it a moment after
+// it shows, and until then keys go to the window under it.
+template <typename Dialog> void WhenModalShown(std::function<void(Dialog&)> act) {
     auto* poll = new QTimer(qApp);
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (preview && preview->isVisible()) {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible() && dialog->isActiveWindow()) {
             poll->stop();
             poll->deleteLater();
-            act(*preview);
+            act(*dialog);
         }
     });
     poll->start();
+}
+} // namespace
+
+void WhenPreviewShown(std::function<void(QPrintPreviewDialog&)> act) {
+    WhenModalShown(std::move(act));
+}
+
+void WhenPrintDialogShown(std::function<void(QPrintDialog&)> act) {
+    WhenModalShown(std::move(act));
 }
 
 namespace {

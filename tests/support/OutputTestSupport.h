@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QPrintDialog;
 class QPrintPreviewDialog;
 class QTextTableCell;
 
@@ -17,8 +18,11 @@ QString CellText(const QTextTableCell& cell);
 // Lets the program find the printing module of this build, which it loads at the first print.
 void UseThisBuildsPrintingModule();
 
-// Runs `act` on the print preview once it is shown, whenever that is.
+// Runs `act` on the print preview once it is shown and active, whenever that is.
 void WhenPreviewShown(std::function<void(QPrintPreviewDialog&)> act);
+// The same for the print dialog, which the preview opens in an event loop of its own: a test
+// that asks for it from the preview is still inside that loop when the dialog shows.
+void WhenPrintDialogShown(std::function<void(QPrintDialog&)> act);
 
 // Whether pdfinfo's account of a file is that of one A4 page.
 bool IsOneA4Page(const QString& pdfInfo);

@@ -6,16 +6,19 @@
 #include "PageAmount.h"
 #include "Program.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QMimeData>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QToolButton>
 
 #include <map>
 #include <set>
@@ -170,6 +173,23 @@ void Ask(const TFormMain& window, Way way, const char* button, QKeySequence shor
     }
 }
 
+// Whether the focus is on the preview's print button, which Qt names by its action.
+bool OnPrintButton() {
+    const auto* button = qobject_cast<QToolButton*>(ui::Focused());
+    return button && button->defaultAction() &&
+           button->defaultAction()->text() ==
+               QCoreApplication::translate("QPrintPreviewDialog", "Print");
+}
+
+// Tab through the preview until its print button has the focus, once round at most.
+bool TabToPrintButton(QPrintPreviewDialog& preview) {
+    const qsizetype stops = preview.findChildren<QWidget*>().size();
+    for (qsizetype tab = 0; tab < stops && !OnPrintButton(); ++tab) {
+        ui::PressTab();
+    }
+    return OnPrintButton();
+}
+
 void AddWays() {
     QTest::addColumn<Way>("way");
     QTest::newRow("button") << Way::Button;
@@ -195,6 +215,8 @@ private Q_SLOTS:
     void previewOpensAndClosesWithTheFocusKept_data() { AddWays(); }
     void previewOpensAndClosesWithTheFocusKept();
     void printsOneA4PageWithEveryFigure();
+    void previewPrintsFromTheKeyboard_data();
+    void previewPrintsFromTheKeyboard();
 
 private:
     // Debtor alone, 2026: only other claims, as a clerk types them.
@@ -349,6 +371,45 @@ void CalculationOutputTest::printsOneA4PageWithEveryFigure() {
     QVERIFY(page.contains(QStringLiteral("Místo nákladů na bydlení normativní nájemné")));
     QProcess::execute(QStringLiteral("pdftoppm"),
                       {"-png", "-r", "100", "-singlefile", printed.pdf, "calculation-page"});
+}
+
+void CalculationOutputTest::previewPrintsFromTheKeyboard_data() {
+    QTest::addColumn<bool>("byTab");
+    QTest::newRow("Ctrl+P") << false;
+    QTest::newRow("Tab to the print button, Space") << true;
+}
+
+// A clerk who works by keyboard prints from the preview as the window prints: the print dialog
+// opens for the preview's printer; closed, it leaves the preview open.
+void CalculationOutputTest::previewPrintsFromTheKeyboard() {
+    QFETCH(bool, byTab);
+    UseThisBuildsPrintingModule();
+    TypeOrdinaryClaimsCase();
+    bool reached = false;
+    bool printDialogShown = false;
+    bool previewKept = false;
+    WhenPreviewShown([&](QPrintPreviewDialog& preview) {
+        WhenPrintDialogShown([&](QPrintDialog& dialog) {
+            printDialogShown = dialog.printer() == preview.printer();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        if (byTab) {
+            reached = TabToPrintButton(preview);
+            ui::Press(Qt::Key_Space);
+        } else {
+            reached = true;
+            ui::Press(Qt::Key_P, Qt::ControlModifier);
+        }
+        // The print dialog runs in its own loop; here it has closed.
+        previewKept = QApplication::activeModalWidget() == &preview && preview.isVisible();
+        QTest::keyClick(&preview, Qt::Key_Escape);
+    });
+    ui::Press(Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(reached);
+    QVERIFY(printDialogShown);
+    QVERIFY(previewKept);
+    QCOMPARE(m_window->focusWidget(), Control(*m_window, "CHBWife"));
 }
 
 QTEST_MAIN(CalculationOutputTest)
