@@ -96,6 +96,25 @@ void PrintOnOnePage(const QTextDocument& page, QPrinter& printer) {
     page.documentLayout()->draw(&painter, context);
 }
 
+// The rows' size in points of a layout.
+double RowsPoints(const RowsLayout& layout) {
+    return layout.points > 0 ? layout.points : kPagePointSize;
+}
+
+// The calculation is a column of figures, upright.
+void ChooseOrientation(const CalculationSheet& /*sheet*/, QPrinter& /*printer*/) {}
+
+// A list of orders is a wide table: across the page where that sets its rows larger, as a short
+// list's are, upright where that does, as a long list's are.
+void ChooseOrientation(const TableSheet& sheet, QPrinter& printer) {
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const double across = RowsPoints(FittingLayout(sheet, printer));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    if (across > RowsPoints(FittingLayout(sheet, printer))) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+    }
+}
+
 void PrintSheet(const CalculationSheet& sheet, QPrinter& printer) {
     PrintPage(SheetAsPage(sheet), printer);
 }
@@ -125,6 +144,7 @@ template <typename Sheet> void PreviewPage(const Sheet& sheet, QWidget* parent) 
     printer.setPageSize(QPageSize(QPageSize::A4));
     // The PDF's title.
     printer.setDocName(PageTitle(sheet));
+    ChooseOrientation(sheet, printer);
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                      [&sheet](QPrinter* shown) { PrintSheet(sheet, *shown); });

@@ -126,6 +126,15 @@ PrintedPage PrintThroughPreview(const QString& name, const std::function<void()>
     return page;
 }
 
+double WordHeight(const QString& pdf, const QString& word) {
+    const QString boxes = PopplerOutput(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    const QRegularExpression box(QStringLiteral("yMin=\"([0-9.]+)\" [^>]*yMax=\"([0-9.]+)\">") +
+                                 QRegularExpression::escape(word.toHtmlEscaped()) +
+                                 QStringLiteral("</word>"));
+    const auto match = box.match(boxes);
+    return match.hasMatch() ? match.captured(2).toDouble() - match.captured(1).toDouble() : 0;
+}
+
 bool IsOneA4Page(const QString& pdfInfo) {
     return pdfInfo.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))) &&
            pdfInfo.contains(QStringLiteral("(A4)"));

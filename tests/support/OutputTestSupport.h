@@ -43,6 +43,10 @@ struct PrintedPage {
 // Prints into `name`.pdf the preview that `ask` opens, the way the preview's print button does.
 PrintedPage PrintThroughPreview(const QString& name, const std::function<void()>& ask);
 
+// The height in points of the first word `word` of a printed PDF, as poppler's text boxes give
+// it (the font's size, whatever the letters); 0 where there is no such word.
+double WordHeight(const QString& pdf, const QString& word);
+
 // In a test function: the page was printed on one A4 page. Skips the rest of the test where
 // poppler cannot tell; the page is checked on the machine's own build then.
 #define VERIFY_PRINTED_ON_ONE_A4_PAGE(page)                                                        \
