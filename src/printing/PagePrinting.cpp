@@ -4,12 +4,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextDocument>
 #include <QToolBar>
 
@@ -27,7 +27,7 @@ constexpr double kSmallestRowsPoints = 5;
 // inch.
 constexpr int kMarginPixels = static_cast<int>(2 / 2.54 * 96);
 
-QFont PageFont() { return QFont(QGuiApplication::font().family(), kPagePointSize); }
+QFont PageFont() { return QFont(QApplication::font().family(), kPagePointSize); }
 
 void PrintPage(const QString& html, QPrinter& printer) {
     QTextDocument page;
@@ -139,7 +139,35 @@ void PrintByKeyboard(QPrintPreviewDialog& preview) {
     }
 }
 
+// Qt draws the sample page of its page setup (the preview's, and the print dialog's properties)
+// in a quarter of the application font's point size, which the program's font, sized in pixels,
+// has none of (-1): while the preview is open, the application font is the same size in points.
+class ApplicationFontInPoints {
+public:
+    ApplicationFontInPoints() : m_kept(QApplication::font()) {
+        if (m_kept.pointSizeF() <= 0 && m_kept.pixelSize() > 0) {
+            QFont font = m_kept;
+            font.setPointSizeF(m_kept.pixelSize() * 72.0 /
+                               QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+            QApplication::setFont(font);
+            m_changed = true;
+        }
+    }
+    ~ApplicationFontInPoints() {
+        if (m_changed) {
+            QApplication::setFont(m_kept);
+        }
+    }
+    ApplicationFontInPoints(const ApplicationFontInPoints&) = delete;
+    ApplicationFontInPoints& operator=(const ApplicationFontInPoints&) = delete;
+
+private:
+    QFont m_kept;
+    bool m_changed = false;
+};
+
 template <typename Sheet> void PreviewPage(const Sheet& sheet, QWidget* parent) {
+    const ApplicationFontInPoints font;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     // The PDF's title.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -47,6 +48,10 @@ void WhenPreviewShown(std::function<void(QPrintPreviewDialog&)> act) {
 }
 
 void WhenPrintDialogShown(std::function<void(QPrintDialog&)> act) {
+    WhenModalShown(std::move(act));
+}
+
+void WhenPageSetupShown(std::function<void(QPageSetupDialog&)> act) {
     WhenModalShown(std::move(act));
 }
 
@@ -107,6 +112,13 @@ public:
     WarningsKept& operator=(const WarningsKept&) = delete;
 };
 } // namespace
+
+QStringList WarningsWhile(const std::function<void()>& act) {
+    QStringList warnings;
+    const WarningsKept kept(warnings);
+    act();
+    return warnings;
+}
 
 PrintedPage PrintThroughPreview(const QString& name, const std::function<void()>& ask) {
     PrintedPage page;

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QPageSetupDialog;
 class QPrintDialog;
 class QPrintPreviewDialog;
 class QTextTableCell;
@@ -23,6 +24,7 @@ void WhenPreviewShown(std::function<void(QPrintPreviewDialog&)> act);
 // The same for the print dialog, which the preview opens in an event loop of its own: a test
 // that asks for it from the preview is still inside that loop when the dialog shows.
 void WhenPrintDialogShown(std::function<void(QPrintDialog&)> act);
+void WhenPageSetupShown(std::function<void(QPageSetupDialog&)> act);
 
 // Whether pdfinfo's account of a file is that of one A4 page.
 bool IsOneA4Page(const QString& pdfInfo);
@@ -39,6 +41,9 @@ struct PrintedPage {
     // What Qt warned of from the request to the end of the printing.
     QStringList warnings;
 };
+
+// What Qt warns of while `act` runs.
+QStringList WarningsWhile(const std::function<void()>& act);
 
 // Prints into `name`.pdf the preview that `ask` opens, the way the preview's print button does.
 PrintedPage PrintThroughPreview(const QString& name, const std::function<void()>& ask);

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QMimeData>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
@@ -181,6 +182,18 @@ bool OnPrintButton() {
                QCoreApplication::translate("QPrintPreviewDialog", "Print");
 }
 
+// The preview's toolbar button of Qt's action `text`.
+QToolButton* PreviewButton(QPrintPreviewDialog& preview, const char* text) {
+    for (auto* button : preview.findChildren<QToolButton*>()) {
+        if (button->defaultAction() &&
+            button->defaultAction()->text() ==
+                QCoreApplication::translate("QPrintPreviewDialog", text)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 // Tab through the preview until its print button has the focus, once round at most.
 bool TabToPrintButton(QPrintPreviewDialog& preview) {
     const qsizetype stops = preview.findChildren<QWidget*>().size();
@@ -217,6 +230,7 @@ private Q_SLOTS:
     void printsOneA4PageWithEveryFigure();
     void previewPrintsFromTheKeyboard_data();
     void previewPrintsFromTheKeyboard();
+    void pageSetupShowsItsPageWithoutAWarning();
 
 private:
     // Debtor alone, 2026: only other claims, as a clerk types them.
@@ -410,6 +424,38 @@ void CalculationOutputTest::previewPrintsFromTheKeyboard() {
     QVERIFY(printDialogShown);
     QVERIFY(previewKept);
     QCOMPARE(m_window->focusWidget(), Control(*m_window, "CHBWife"));
+}
+
+// Qt draws the page of its page setup (as of the print dialog's properties) in a quarter of the
+// application's font size, which the program's font, sized in pixels as on Windows and X, has
+// none of: Qt then warned of a point size below zero.
+void CalculationOutputTest::pageSetupShowsItsPageWithoutAWarning() {
+    UseThisBuildsPrintingModule();
+    const QFont font = QGuiApplication::font();
+    QVERIFY(font.pointSizeF() <= 0);
+    bool pageShown = false;
+    const QStringList warnings = WarningsWhile([&] {
+        WhenPreviewShown([&](QPrintPreviewDialog& preview) {
+            WhenPageSetupShown([&](QPageSetupDialog& setup) {
+                pageShown = setup.printer() == preview.printer();
+                setup.grab().save(QStringLiteral("page-setup.png"));
+                QTest::keyClick(&setup, Qt::Key_Escape);
+            });
+            QToolButton* button = PreviewButton(preview, "Page setup");
+            QVERIFY(button && button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::keyClick(&preview, Qt::Key_Escape);
+        });
+        ui::Press(Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    });
+    QVERIFY(pageShown);
+    QCOMPARE(QGuiApplication::font(), font);
+    // Said where no printer but a PDF file is installed, as here; the dialog shows all the same.
+    const QStringList ours =
+        warnings.filter(QRegularExpression(QStringLiteral("^(?!QPageSetupDialog: Cannot be used "
+                                                          "on non-native printers$)")));
+    QVERIFY2(ours.isEmpty(), qPrintable(warnings.join(u'\n')));
 }
 
 QTEST_MAIN(CalculationOutputTest)
