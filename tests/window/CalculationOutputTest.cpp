@@ -409,6 +409,8 @@ void CalculationOutputTest::previewPrintsFromTheKeyboard() {
         });
         if (byTab) {
             reached = TabToPrintButton(preview);
+            // The button with the focus, to be looked at.
+            preview.grab().save(QStringLiteral("preview-print-button.png"));
             ui::Press(Qt::Key_Space);
         } else {
             reached = true;
