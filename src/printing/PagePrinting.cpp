@@ -3,12 +3,15 @@
 #include "SheetPrinter.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QGuiApplication>
+#include <QAction>
+#include <QApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextDocument>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -24,7 +27,7 @@ constexpr double kSmallestRowsPoints = 5;
 // inch.
 constexpr int kMarginPixels = static_cast<int>(2 / 2.54 * 96);
 
-QFont PageFont() { return QFont(QGuiApplication::font().family(), kPagePointSize); }
+QFont PageFont() { return QFont(QApplication::font().family(), kPagePointSize); }
 
 void PrintPage(const QString& html, QPrinter& printer) {
     QTextDocument page;
@@ -93,6 +96,25 @@ void PrintOnOnePage(const QTextDocument& page, QPrinter& printer) {
     page.documentLayout()->draw(&painter, context);
 }
 
+// The rows' size in points of a layout.
+double RowsPoints(const RowsLayout& layout) {
+    return layout.points > 0 ? layout.points : kPagePointSize;
+}
+
+// The calculation is a column of figures, upright.
+void ChooseOrientation(const CalculationSheet& /*sheet*/, QPrinter& /*printer*/) {}
+
+// A list of orders is a wide table: across the page where that sets its rows larger, as a short
+// list's are, upright where that does, as a long list's are.
+void ChooseOrientation(const TableSheet& sheet, QPrinter& printer) {
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const double across = RowsPoints(FittingLayout(sheet, printer));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    if (across > RowsPoints(FittingLayout(sheet, printer))) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+    }
+}
+
 void PrintSheet(const CalculationSheet& sheet, QPrinter& printer) {
     PrintPage(SheetAsPage(sheet), printer);
 }
@@ -103,14 +125,58 @@ void PrintSheet(const TableSheet& sheet, QPrinter& printer) {
     PrintOnOnePage(page, printer);
 }
 
+// Qt's preview keeps its toolbar's buttons out of the Tab chain and gives its print button no
+// key: here Tab reaches that button and Ctrl+P presses it, as in the window. The button is found
+// by Qt's own (translated) name of its action.
+void PrintByKeyboard(QPrintPreviewDialog& preview) {
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    auto* toolbar = preview.findChild<QToolBar*>();
+    for (QAction* action : toolbar->actions()) {
+        if (action->text() == print) {
+            action->setShortcut(QKeySequence::Print);
+            toolbar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
+        }
+    }
+}
+
+// Qt draws the sample page of its page setup (the preview's, and the print dialog's properties)
+// in a quarter of the application font's point size, which the program's font, sized in pixels,
+// has none of (-1): while the preview is open, the application font is the same size in points.
+class ApplicationFontInPoints {
+public:
+    ApplicationFontInPoints() : m_kept(QApplication::font()) {
+        if (m_kept.pointSizeF() <= 0 && m_kept.pixelSize() > 0) {
+            QFont font = m_kept;
+            font.setPointSizeF(m_kept.pixelSize() * 72.0 /
+                               QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+            QApplication::setFont(font);
+            m_changed = true;
+        }
+    }
+    ~ApplicationFontInPoints() {
+        if (m_changed) {
+            QApplication::setFont(m_kept);
+        }
+    }
+    ApplicationFontInPoints(const ApplicationFontInPoints&) = delete;
+    ApplicationFontInPoints& operator=(const ApplicationFontInPoints&) = delete;
+
+private:
+    QFont m_kept;
+    bool m_changed = false;
+};
+
 template <typename Sheet> void PreviewPage(const Sheet& sheet, QWidget* parent) {
+    const ApplicationFontInPoints font;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     // The PDF's title.
     printer.setDocName(PageTitle(sheet));
+    ChooseOrientation(sheet, printer);
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                      [&sheet](QPrinter* shown) { PrintSheet(sheet, *shown); });
+    PrintByKeyboard(preview);
     preview.exec();
 }
 

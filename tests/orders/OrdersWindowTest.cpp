@@ -743,6 +743,14 @@ void OrdersWindowTest::printsOneA4Page() {
     QVERIFY(page.contains(
         QRegularExpression(QStringLiteral("1 +Banka +nepřednostní +10. 1. 2025 "
                                           "+100 000,00 Kč +11 932,00 Kč +88 068,00 Kč"))));
+    // Four orders fill the width of an upright page only in 10 pt or less; across the page
+    // their rows are set as large as the summary, in the page's own size.
+    const double row = WordHeight(printed.pdf, QStringLiteral("Leasing"));
+    const double summary = WordHeight(printed.pdf, QStringLiteral("Dlužníkovi"));
+    QVERIFY2(summary > 0 && row >= summary * 0.99,
+             qPrintable(QStringLiteral("rows %1, summary %2").arg(row).arg(summary)));
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {"-png", "-r", "100", "-singlefile", printed.pdf, "orders-page"});
 }
 
 void OrdersWindowTest::printsALongListOnOneA4Page_data() {

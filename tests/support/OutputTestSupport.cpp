@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -23,18 +25,34 @@ void UseThisBuildsPrintingModule() {
     QCoreApplication::addLibraryPath(QStringLiteral(SEKVORA_PRINTING_MODULE_DIR));
 }
 
-void WhenPreviewShown(std::function<void(QPrintPreviewDialog&)> act) {
+namespace {
+// Once it is in front, as a person would find it: the window system activates it a moment after
+// it shows, and until then keys go to the window under it.
+template <typename Dialog> void WhenModalShown(std::function<void(Dialog&)> act) {
     auto* poll = new QTimer(qApp);
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (preview && preview->isVisible()) {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible() && dialog->isActiveWindow()) {
             poll->stop();
             poll->deleteLater();
-            act(*preview);
+            act(*dialog);
         }
     });
     poll->start();
+}
+} // namespace
+
+void WhenPreviewShown(std::function<void(QPrintPreviewDialog&)> act) {
+    WhenModalShown(std::move(act));
+}
+
+void WhenPrintDialogShown(std::function<void(QPrintDialog&)> act) {
+    WhenModalShown(std::move(act));
+}
+
+void WhenPageSetupShown(std::function<void(QPageSetupDialog&)> act) {
+    WhenModalShown(std::move(act));
 }
 
 namespace {
@@ -95,6 +113,13 @@ public:
 };
 } // namespace
 
+QStringList WarningsWhile(const std::function<void()>& act) {
+    QStringList warnings;
+    const WarningsKept kept(warnings);
+    act();
+    return warnings;
+}
+
 PrintedPage PrintThroughPreview(const QString& name, const std::function<void()>& ask) {
     PrintedPage page;
     const WarningsKept kept(page.warnings);
@@ -111,6 +136,15 @@ PrintedPage PrintThroughPreview(const QString& name, const std::function<void()>
         }
     }
     return page;
+}
+
+double WordHeight(const QString& pdf, const QString& word) {
+    const QString boxes = PopplerOutput(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    const QRegularExpression box(QStringLiteral("yMin=\"([0-9.]+)\" [^>]*yMax=\"([0-9.]+)\">") +
+                                 QRegularExpression::escape(word.toHtmlEscaped()) +
+                                 QStringLiteral("</word>"));
+    const auto match = box.match(boxes);
+    return match.hasMatch() ? match.captured(2).toDouble() - match.captured(1).toDouble() : 0;
 }
 
 bool IsOneA4Page(const QString& pdfInfo) {

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QPageSetupDialog;
+class QPrintDialog;
 class QPrintPreviewDialog;
 class QTextTableCell;
 
@@ -17,8 +19,12 @@ QString CellText(const QTextTableCell& cell);
 // Lets the program find the printing module of this build, which it loads at the first print.
 void UseThisBuildsPrintingModule();
 
-// Runs `act` on the print preview once it is shown, whenever that is.
+// Runs `act` on the print preview once it is shown and active, whenever that is.
 void WhenPreviewShown(std::function<void(QPrintPreviewDialog&)> act);
+// The same for the print dialog, which the preview opens in an event loop of its own: a test
+// that asks for it from the preview is still inside that loop when the dialog shows.
+void WhenPrintDialogShown(std::function<void(QPrintDialog&)> act);
+void WhenPageSetupShown(std::function<void(QPageSetupDialog&)> act);
 
 // Whether pdfinfo's account of a file is that of one A4 page.
 bool IsOneA4Page(const QString& pdfInfo);
@@ -36,8 +42,15 @@ struct PrintedPage {
     QStringList warnings;
 };
 
+// What Qt warns of while `act` runs.
+QStringList WarningsWhile(const std::function<void()>& act);
+
 // Prints into `name`.pdf the preview that `ask` opens, the way the preview's print button does.
 PrintedPage PrintThroughPreview(const QString& name, const std::function<void()>& ask);
+
+// The height in points of the first word `word` of a printed PDF, as poppler's text boxes give
+// it (the font's size, whatever the letters); 0 where there is no such word.
+double WordHeight(const QString& pdf, const QString& word);
 
 // In a test function: the page was printed on one A4 page. Skips the rest of the test where
 // poppler cannot tell; the page is checked on the machine's own build then.

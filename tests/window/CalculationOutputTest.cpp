@@ -6,16 +6,20 @@
 #include "PageAmount.h"
 #include "Program.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QToolButton>
 
 #include <map>
 #include <set>
@@ -170,6 +174,35 @@ void Ask(const TFormMain& window, Way way, const char* button, QKeySequence shor
     }
 }
 
+// Whether the focus is on the preview's print button, which Qt names by its action.
+bool OnPrintButton() {
+    const auto* button = qobject_cast<QToolButton*>(ui::Focused());
+    return button && button->defaultAction() &&
+           button->defaultAction()->text() ==
+               QCoreApplication::translate("QPrintPreviewDialog", "Print");
+}
+
+// The preview's toolbar button of Qt's action `text`.
+QToolButton* PreviewButton(QPrintPreviewDialog& preview, const char* text) {
+    for (auto* button : preview.findChildren<QToolButton*>()) {
+        if (button->defaultAction() &&
+            button->defaultAction()->text() ==
+                QCoreApplication::translate("QPrintPreviewDialog", text)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// Tab through the preview until its print button has the focus, once round at most.
+bool TabToPrintButton(QPrintPreviewDialog& preview) {
+    const qsizetype stops = preview.findChildren<QWidget*>().size();
+    for (qsizetype tab = 0; tab < stops && !OnPrintButton(); ++tab) {
+        ui::PressTab();
+    }
+    return OnPrintButton();
+}
+
 void AddWays() {
     QTest::addColumn<Way>("way");
     QTest::newRow("button") << Way::Button;
@@ -195,6 +228,9 @@ private Q_SLOTS:
     void previewOpensAndClosesWithTheFocusKept_data() { AddWays(); }
     void previewOpensAndClosesWithTheFocusKept();
     void printsOneA4PageWithEveryFigure();
+    void previewPrintsFromTheKeyboard_data();
+    void previewPrintsFromTheKeyboard();
+    void pageSetupShowsItsPageWithoutAWarning();
 
 private:
     // Debtor alone, 2026: only other claims, as a clerk types them.
@@ -349,6 +385,79 @@ void CalculationOutputTest::printsOneA4PageWithEveryFigure() {
     QVERIFY(page.contains(QStringLiteral("Místo nákladů na bydlení normativní nájemné")));
     QProcess::execute(QStringLiteral("pdftoppm"),
                       {"-png", "-r", "100", "-singlefile", printed.pdf, "calculation-page"});
+}
+
+void CalculationOutputTest::previewPrintsFromTheKeyboard_data() {
+    QTest::addColumn<bool>("byTab");
+    QTest::newRow("Ctrl+P") << false;
+    QTest::newRow("Tab to the print button, Space") << true;
+}
+
+// A clerk who works by keyboard prints from the preview as the window prints: the print dialog
+// opens for the preview's printer; closed, it leaves the preview open.
+void CalculationOutputTest::previewPrintsFromTheKeyboard() {
+    QFETCH(bool, byTab);
+    UseThisBuildsPrintingModule();
+    TypeOrdinaryClaimsCase();
+    bool reached = false;
+    bool printDialogShown = false;
+    bool previewKept = false;
+    WhenPreviewShown([&](QPrintPreviewDialog& preview) {
+        WhenPrintDialogShown([&](QPrintDialog& dialog) {
+            printDialogShown = dialog.printer() == preview.printer();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        if (byTab) {
+            reached = TabToPrintButton(preview);
+            // The button with the focus, to be looked at.
+            preview.grab().save(QStringLiteral("preview-print-button.png"));
+            ui::Press(Qt::Key_Space);
+        } else {
+            reached = true;
+            ui::Press(Qt::Key_P, Qt::ControlModifier);
+        }
+        // The print dialog runs in its own loop; here it has closed.
+        previewKept = QApplication::activeModalWidget() == &preview && preview.isVisible();
+        QTest::keyClick(&preview, Qt::Key_Escape);
+    });
+    ui::Press(Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(reached);
+    QVERIFY(printDialogShown);
+    QVERIFY(previewKept);
+    QCOMPARE(m_window->focusWidget(), Control(*m_window, "CHBWife"));
+}
+
+// Qt draws the page of its page setup (as of the print dialog's properties) in a quarter of the
+// application's font size, which the program's font, sized in pixels as on Windows and X, has
+// none of: Qt then warned of a point size below zero.
+void CalculationOutputTest::pageSetupShowsItsPageWithoutAWarning() {
+    UseThisBuildsPrintingModule();
+    const QFont font = QGuiApplication::font();
+    QVERIFY(font.pointSizeF() <= 0);
+    bool pageShown = false;
+    const QStringList warnings = WarningsWhile([&] {
+        WhenPreviewShown([&](QPrintPreviewDialog& preview) {
+            WhenPageSetupShown([&](QPageSetupDialog& setup) {
+                pageShown = setup.printer() == preview.printer();
+                setup.grab().save(QStringLiteral("page-setup.png"));
+                QTest::keyClick(&setup, Qt::Key_Escape);
+            });
+            QToolButton* button = PreviewButton(preview, "Page setup");
+            QVERIFY(button && button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::keyClick(&preview, Qt::Key_Escape);
+        });
+        ui::Press(Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    });
+    QVERIFY(pageShown);
+    QCOMPARE(QGuiApplication::font(), font);
+    // Said where no printer but a PDF file is installed, as here; the dialog shows all the same.
+    const QStringList ours =
+        warnings.filter(QRegularExpression(QStringLiteral("^(?!QPageSetupDialog: Cannot be used "
+                                                          "on non-native printers$)")));
+    QVERIFY2(ours.isEmpty(), qPrintable(warnings.join(u'\n')));
 }
 
 QTEST_MAIN(CalculationOutputTest)

@@ -541,8 +541,10 @@ void OrdersWindowModel::ClickCell(int row, int column) {
 
 // The cell's editor opens with its whole text selected; what it holds is taken on Tab, Shift+Tab
 // and Enter, which then move on, and dropped on Escape. A text that is no number or date is
-// reported as the editor goes (not after Escape), and the cell keeps what it had.
-void OrdersWindowModel::EditCurrentCell(const QString& typed, bool emptied, EndKey end) {
+// reported as the editor goes (not after Escape), and the cell keeps what it had. Ctrl+Shift+C
+// takes the text as Tab would, then copies, the current cell staying.
+std::optional<QString> OrdersWindowModel::EditCurrentCell(const QString& typed, bool emptied,
+                                                          EndKey end) {
     Row row = m_rows[m_currentRow];
     const int column = m_currentColumn;
     QString text;
@@ -610,15 +612,49 @@ void OrdersWindowModel::EditCurrentCell(const QString& typed, bool emptied, EndK
     }
     // Escape drops the text, good or bad, without a word.
     if (end == EndEscape) {
-        return;
+        return std::nullopt;
     }
     if (error) {
         m_boxes << *error;
-        return;
+        return std::nullopt;
     }
     m_rows[m_currentRow] = row;
     Recalculate();
+    if (end == EndCopy) {
+        return Copy();
+    }
     MoveFocus(end != EndBacktab);
+    return std::nullopt;
+}
+
+// A line per row, the first place first (rows of one place as listed), each cell as the table
+// shows it; then the totals, the period, its acts and the day, each after its caption.
+QString OrdersWindowModel::Copy() const {
+    QString text = kCaptions.join(u'\t') + u'\n';
+    for (int place = 1; place <= RowCount(); ++place) {
+        for (int row = 0; row < RowCount(); ++row) {
+            if (m_places[row] != place) {
+                continue;
+            }
+            QStringList cells;
+            for (int column = 0; column < Columns; ++column) {
+                cells << Text(row, column);
+            }
+            text += cells.join(u'\t') + u'\n';
+        }
+    }
+    const std::pair<QString, QString> lines[] = {{"Čistá mzda", AmountText(m_netEarnings)},
+                                                 {"Sraženo celkem", DeductedText()},
+                                                 {"Paušální náhrada plátci", EmployerFeeText()},
+                                                 {"Insolvenčnímu správci", AdministratorText()},
+                                                 {"Dlužníkovi zůstává", DebtorKeepsText()},
+                                                 {"Období", QString::fromUtf8(m_period->label)},
+                                                 {"Předpisy", QString::fromUtf8(m_period->acts)},
+                                                 {"Datum výpočtu", DateText(m_today)}};
+    for (const auto& [caption, value] : lines) {
+        text += caption + u'\t' + value + u'\n';
+    }
+    return text;
 }
 
 QString OrdersWindowModel::Text(int row, int column) const {

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class OrdersWindowModel {
@@ -23,7 +24,8 @@ public:
     enum Column { Place, Creditor, Kind, Delivered, Owed, Current, Deduction, StillOwed, Columns };
     enum Box { Insolvency, PensionException, FourOrders, EmployerFee, BoxCount };
     // How an edit of a cell ends.
-    enum EndKey { EndTab, EndBacktab, EndEnter, EndEscape, EndKeyCount };
+    // How an edit of a cell ends; Ctrl+Shift+C copies with the cell's text taken first.
+    enum EndKey { EndTab, EndBacktab, EndEnter, EndEscape, EndCopy, EndKeyCount };
 
     struct Row {
         QString creditor;
@@ -63,6 +65,8 @@ public:
     void Insert();
     void Delete();
     void Paste(const QString& clipboard);
+    // Ctrl+Shift+C from any control of the window: the whole split as text, its rows by place.
+    QString Copy() const;
     // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z, from any control of the window: every change of the
     // rows is a step; the current cell goes to the first row the step changed.
     void Undo() { TakeStep(-1); }
@@ -71,7 +75,8 @@ public:
     void FocusTable() { m_focus = QStringLiteral("TableOrders"); }
     // A click on a cell makes it the current one.
     void ClickCell(int row, int column);
-    void EditCurrentCell(const QString& typed, bool emptied, EndKey end);
+    // What the window copies where the edit ends with Ctrl+Shift+C and its text is taken.
+    std::optional<QString> EditCurrentCell(const QString& typed, bool emptied, EndKey end);
     void ClickBox(Box box);
     void BoxMnemonic(Box box);
 

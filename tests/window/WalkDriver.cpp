@@ -92,6 +92,8 @@ const Stroke kBoxStrokes[] = {{Qt::Key_O, Qt::AltModifier, {}, "alt+o"},
                               {Qt::Key_D, Qt::AltModifier, {}, "alt+d"},
                               {Qt::Key_N, Qt::AltModifier, {}, "alt+n"},
                               {Qt::Key_P, Qt::AltModifier, {}, "alt+p"}};
+const Stroke kCopyOrders{Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, QChar(3),
+                         "ctrl+shift+c"};
 const Stroke kOrdersStrokes[] = {
     {Qt::Key_Tab, {}, {}, "Tab"},
     {Qt::Key_Backtab, Qt::ShiftModifier, {}, "shift+Tab"},
@@ -101,11 +103,13 @@ const Stroke kOrdersStrokes[] = {
     {Qt::Key_Delete, {}, {}, "Delete"},
     {Qt::Key_Z, Qt::ControlModifier, QChar(26), "ctrl+z"},
     {Qt::Key_Y, Qt::ControlModifier, QChar(25), "ctrl+y"},
-    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QChar(26), "ctrl+shift+z"}};
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QChar(26), "ctrl+shift+z"},
+    kCopyOrders};
 const Stroke kEndStrokes[] = {{Qt::Key_Tab, {}, {}, "Tab"},
                               {Qt::Key_Backtab, Qt::ShiftModifier, {}, "shift+Tab"},
                               {Qt::Key_Return, {}, "\r", "Return"},
-                              {Qt::Key_Escape, {}, {}, "Escape"}};
+                              {Qt::Key_Escape, {}, {}, "Escape"},
+                              kCopyOrders};
 const Stroke kPeriodShortcut{Qt::Key_O, Qt::AltModifier, {}, "alt+o"};
 const Stroke kEscape{Qt::Key_Escape, {}, {}, "Escape"};
 const Stroke kPeriodStrokes[] = {{Qt::Key_Up, {}, {}, "Up"},
@@ -468,6 +472,9 @@ std::optional<QString> Walk::PerformInOrders(const Step& step) {
         case kOrdersRedoWithShift:
             model.Redo();
             break;
+        case kOrdersCopy:
+            m_model.SetClipboard(model.Copy());
+            break;
         default:
             model.Delete();
         }
@@ -499,8 +506,10 @@ std::optional<QString> Walk::PerformInOrders(const Step& step) {
         if (!PressTogether(typed)) {
             return QStringLiteral("the keys did not arrive");
         }
-        model.EditCurrentCell(step.text, step.text.isEmpty(),
-                              OrdersWindowModel::EndKey(step.extra));
+        if (const auto copied = model.EditCurrentCell(step.text, step.text.isEmpty(),
+                                                      OrdersWindowModel::EndKey(step.extra))) {
+            m_model.SetClipboard(*copied);
+        }
         break;
     }
     case Kind::OrdersPaste:

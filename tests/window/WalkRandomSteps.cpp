@@ -185,10 +185,10 @@ Step RandomOrdersStep(QRandomGenerator& random) {
     if (roll < 30) {
         // Deleting as often as rows come, so that the table stays a screenful.
         static const int keys[] = {
-            kOrdersTab,    kOrdersTab,    kOrdersBacktab, kOrdersEnter,
-            kOrdersSpace,  kOrdersInsert, kOrdersDelete,  kOrdersDelete,
-            kOrdersDelete, kOrdersDelete, kOrdersDelete,  kOrdersUndo,
-            kOrdersUndo,   kOrdersUndo,   kOrdersRedo,    kOrdersRedoWithShift};
+            kOrdersTab,           kOrdersTab,    kOrdersBacktab, kOrdersEnter,  kOrdersSpace,
+            kOrdersInsert,        kOrdersDelete, kOrdersDelete,  kOrdersDelete, kOrdersDelete,
+            kOrdersDelete,        kOrdersUndo,   kOrdersUndo,    kOrdersUndo,   kOrdersRedo,
+            kOrdersRedoWithShift, kOrdersCopy};
         return {Kind::OrdersKey, {}, pick(keys)};
     }
     if (roll < 80) {
@@ -210,9 +210,10 @@ Step RandomOrdersStep(QRandomGenerator& random) {
         default:
             text = random.bounded(8) == 0 ? QString() : pick(kCurrentTexts);
         }
-        // Mostly Tab or Enter.
-        static const int ends[] = {OrdersModel::EndTab, OrdersModel::EndTab, OrdersModel::EndEnter,
-                                   OrdersModel::EndBacktab, OrdersModel::EndEscape};
+        // Mostly Tab or Enter; now and then a copy of what is being typed.
+        static const int ends[] = {OrdersModel::EndTab,    OrdersModel::EndTab,
+                                   OrdersModel::EndEnter,  OrdersModel::EndBacktab,
+                                   OrdersModel::EndEscape, OrdersModel::EndCopy};
         return {Kind::OrdersCell, text, random.bounded(8), kColumnCaptions[column], pick(ends)};
     }
     if (roll < 92) {

@@ -48,6 +48,7 @@ enum OrdersKey {
     kOrdersUndo,
     kOrdersRedo,
     kOrdersRedoWithShift,
+    kOrdersCopy,
     kOrdersKeyCount
 };
 
