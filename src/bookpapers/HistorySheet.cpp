@@ -51,7 +51,7 @@ TableSheet HistorySheet(const DebtorRecord& debtor, const DebtorHistory& history
     int64_t total = 0;
     for (const CreditorTotal& creditor : history.totals) {
         sheet.summary.push_back(
-            AmountLine(QStringLiteral("Sraženo celkem pro %1").arg(creditor.creditor),
+            AmountLine(QStringLiteral("Sraženo celkem pro věřitele %1").arg(creditor.creditor),
                        creditor.deducted));
         total += HalersOf(creditor.deducted);
     }

@@ -70,6 +70,8 @@ TableSheet OutlookSheet(const DebtorOutlook& outlook, const PaperStamp& stamp) {
     sheet.heading = DebtorLines(outlook.debtor);
     sheet.heading.push_back(AmountLine(QStringLiteral("Čistá mzda každý měsíc"), outlook.netWage));
     sheet.heading.push_back(TextLine(QStringLiteral("Od mzdy za"), MonthText(outlook.firstMonth)));
+    // In the heading, so that the copies say it too.
+    sheet.heading.push_back(TextLine(QStringLiteral("Předpoklad"), kOutlookAssumption));
     sheet.columns = {TextColumn(QStringLiteral("Mzda za"))};
     for (size_t order = 0; order < months.orderIds.size(); ++order) {
         sheet.columns.push_back(AmountColumn(OutlookOrderName(outlook, order)));
@@ -83,7 +85,6 @@ TableSheet OutlookSheet(const DebtorOutlook& outlook, const PaperStamp& stamp) {
     sheet.summary.push_back(TextLine(QStringLiteral("Měsíců celkem"), MonthsInAll(months)));
     sheet.period = QString::fromUtf8(outlook.period->label);
     sheet.acts = QString::fromUtf8(outlook.period->acts);
-    sheet.notes = {kOutlookAssumption};
     sheet.date = stamp.date;
     sheet.program = stamp.program;
     return sheet;
