@@ -5,7 +5,6 @@
 #include "DRVCalculate.h"
 #include "DayText.h"
 #include "Halers.h"
-#include "OrderTexts.h"
 #include "Pass.h"
 #include "PaperLines.h"
 
@@ -69,13 +68,8 @@ std::vector<SheetLine> CalculationLines(const MonthClose& month, const LawPeriod
 
 QStringList PaperRow(const OrderRecord& order, const OrderMonth& deduction) {
     const OrderDetails& details = order.details;
-    return {details.creditor,
-            KindText(details.kind),
-            details.caseReference,
-            details.account,
-            details.variableSymbol,
-            AmountText(deduction.deduction),
-            AmountText(deduction.OwedAfter())};
+    return {details.creditor, details.caseReference, details.account, details.variableSymbol,
+            AmountText(deduction.deduction)};
 }
 
 } // namespace
@@ -89,13 +83,12 @@ TableSheet MonthPaperSheet(const Employer& employer, const DebtorRecord& debtor,
     for (std::vector<SheetLine> lines : {DebtorLines(debtor), MonthLines(month)}) {
         sheet.heading.insert(sheet.heading.end(), lines.begin(), lines.end());
     }
+    // What the creditor needs to be paid, across an A4 page in the page's own size.
     sheet.columns = {TextColumn(QStringLiteral("Věřitel")),
-                     TextColumn(QStringLiteral("Druh")),
                      TextColumn(QStringLiteral("Spisová značka")),
                      TextColumn(QStringLiteral("Číslo účtu")),
                      TextColumn(QStringLiteral("Variabilní symbol")),
-                     AmountColumn(QStringLiteral("Sraženo")),
-                     AmountColumn(QStringLiteral("Zbývá"))};
+                     AmountColumn(QStringLiteral("Sraženo"))};
     for (const OrderMonth& deduction : month.orders) {
         sheet.rows.push_back(PaperRow(OrderOf(debtor, deduction.orderId), deduction));
     }

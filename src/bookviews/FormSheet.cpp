@@ -63,16 +63,23 @@ void TFormSheet::ShowRows() {
         }
     }
     TableRows->resizeColumnsToContents();
-    FitWidthToRows();
+    TableRows->resizeRowsToContents();
+    FitToRows();
 }
 
-// Every column in sight where the screen has room for them.
-void TFormSheet::FitWidthToRows() {
-    const int rows = TableRows->horizontalHeader()->length() + 2 * TableRows->frameWidth() +
-                     TableRows->verticalScrollBar()->sizeHint().width();
-    const int room = screen() ? screen()->availableGeometry().width() * 9 / 10 : width();
-    const int wanted = width() - TableRows->width() + rows;
-    resize(std::clamp(wanted, width(), std::max(room, width())), height());
+// Every column and row in sight where the screen has room for them, and no room to spare.
+void TFormSheet::FitToRows() {
+    layout()->activate();
+    const int frame = 2 * TableRows->frameWidth();
+    const QSize rows(TableRows->horizontalHeader()->length() + frame +
+                         TableRows->verticalScrollBar()->sizeHint().width(),
+                     TableRows->horizontalHeader()->height() +
+                         TableRows->verticalHeader()->length() + frame);
+    const QSize room = screen() ? screen()->availableGeometry().size() * 8 / 10 : size();
+    const QSize least = minimumSizeHint();
+    const QSize wanted = size() - TableRows->size() + rows;
+    resize(std::clamp(wanted.width(), least.width(), std::max(room.width(), least.width())),
+           std::clamp(wanted.height(), least.height(), std::max(room.height(), least.height())));
 }
 
 void TFormSheet::OfferCsv(QByteArray csv, const QString& fileName) {

@@ -26,7 +26,7 @@ public Q_SLOTS:
 private:
     void ShowSheet();
     void ShowRows();
-    void FitWidthToRows();
+    void FitToRows();
 
     TableSheet m_sheet;
     QByteArray m_csv;

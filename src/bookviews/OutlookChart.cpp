@@ -8,7 +8,11 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
+#include <algorithm>
+
 namespace {
+constexpr int kMostMonthTicks = 13;
+
 double Crowns(Amount amount) { return static_cast<double>(HalersOf(amount)) / 100; }
 
 double At(const QDate& month) {
@@ -31,6 +35,9 @@ QChart* BalancesChart(const DebtorOutlook& outlook) {
     auto* chart = new QChart;
     auto* months = new QDateTimeAxis;
     months->setFormat(QStringLiteral("M/yyyy"));
+    // A tick a month where they are few, else further apart than a month: no month twice.
+    months->setTickCount(
+        std::clamp(static_cast<int>(outlook.outlook.months.size()) + 1, 2, kMostMonthTicks));
     months->setTitleText(QStringLiteral("Mzda za měsíc"));
     auto* owed = new QValueAxis;
     owed->setLabelFormat(QStringLiteral("%.0f"));

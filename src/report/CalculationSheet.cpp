@@ -70,6 +70,15 @@ QString HeadingTable(const TableSheet& sheet) {
     return sheet.heading.empty() ? QString() : LinesTable(sheet.heading, QStringLiteral("left"));
 }
 
+// On a page the heading and the period are one table, their values in one column.
+QString PageHeadingTable(const TableSheet& sheet) {
+    std::vector<SheetLine> lines = sheet.heading;
+    for (SheetLine& line : AboutLines(sheet)) {
+        lines.push_back(std::move(line));
+    }
+    return LinesTable(lines, QStringLiteral("left"));
+}
+
 QString HtmlCell(const QString& tag, const SheetColumn& column, const QString& text) {
     const bool amount = column.amounts && tag == u"td" && !text.isEmpty();
     return QStringLiteral("<%1 align=\"%2\">%3</%1>")
@@ -223,7 +232,7 @@ QString SheetAsHtml(const TableSheet& sheet) {
 
 QString SheetAsPage(const TableSheet& sheet, const RowsLayout& layout) {
     return Document(QStringLiteral("<h2>%1</h2>\n").arg(sheet.title.toHtmlEscaped()) +
-                        HeadingTable(sheet) + AboutTable(sheet) + QStringLiteral("<p></p>\n") +
+                        PageHeadingTable(sheet) + QStringLiteral("<p></p>\n") +
                         PageRows(sheet, layout) + QStringLiteral("<p></p>\n") +
                         LinesTable(sheet.summary, QStringLiteral("right")) +
                         Paragraphs(sheet.notes) + Signature(sheet) +

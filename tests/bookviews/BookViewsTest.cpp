@@ -23,6 +23,8 @@
 #include <QTimer>
 
 #if defined(__linux__)
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 #endif
 
@@ -60,19 +62,65 @@ void WhenFileDialogShownType(const QString& path) {
     poll->start();
 }
 
-// A folder no one may write into: as root, whom permission bits stop from nothing, the kernel's
-// own /proc; otherwise a folder of the test's without the write bit.
-QString UnwritableFolder(const QTemporaryDir& folder) {
+bool AsRoot() {
 #if defined(__linux__)
-    if (geteuid() == 0) {
-        return QStringLiteral("/proc");
+    return geteuid() == 0;
+#else
+    return false;
+#endif
+}
+
+// Where the test may mount, a mount namespace of its own: what it mounts vanishes with it.
+void UseOwnMountNamespace() {
+#if defined(__linux__)
+    if (AsRoot() && unshare(CLONE_NEWNS) == 0) {
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
     }
 #endif
-    const QString path = folder.filePath(QStringLiteral("locked"));
-    QDir().mkdir(path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
-    return path;
 }
+
+// A folder no one may write into while it lives: as root, whom permission bits stop from
+// nothing, an empty file system mounted read-only; otherwise a folder without the write bit.
+// Its path is null where neither can be had.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const QTemporaryDir& folder)
+        : m_path(folder.filePath(QStringLiteral("locked"))) {
+        QDir().mkdir(m_path);
+#if defined(__linux__)
+        if (AsRoot()) {
+            m_mounted = mount("sekvora", Native(), "tmpfs", MS_RDONLY, nullptr) == 0;
+            if (!m_mounted) {
+                m_path.clear();
+            }
+            return;
+        }
+#endif
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~UnwritableFolder() {
+#if defined(__linux__)
+        if (m_mounted) {
+            umount(Native());
+        }
+#endif
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+
+    const QString& Path() const { return m_path; }
+
+private:
+    const char* Native() {
+        m_native = m_path.toLocal8Bit();
+        return m_native.constData();
+    }
+
+    QString m_path;
+    QByteArray m_native;
+    bool m_mounted = false;
+};
 
 QString Spaced(QString text) { return text.replace(QChar::Nbsp, u' '); }
 
@@ -186,7 +234,11 @@ void BookViewsTest::paymentsSaveTheirCsvThroughTheDialog() {
 
 void BookViewsTest::paymentsIntoAFolderThatCannotBeWrittenAreToldAndLeaveNothing() {
     QVERIFY(Opened(OpenPayments(*m_book.book, kJanuary2025, kToday, nullptr)));
-    const QString locked = UnwritableFolder(m_folder);
+    const UnwritableFolder unwritable(m_folder);
+    const QString& locked = unwritable.Path();
+    if (locked.isEmpty()) {
+        QSKIP("a read-only file system cannot be mounted here");
+    }
     const QString path = QDir(locked).filePath(QStringLiteral("platby-sekvora.csv"));
     const ui::ModalBoxWatcher boxes;
     WhenFileDialogShownType(path);
@@ -216,8 +268,8 @@ void BookViewsTest::paperShowsThePageAndCopiesIt() {
     ui::Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList lines = QApplication::clipboard()->text().split(u'\n');
     QCOMPARE(lines.value(0), QStringLiteral("Plátce mzdy\tStrojírny Hradec s.r.o."));
-    QVERIFY(lines.contains(QStringLiteral("Finanční úřad\tpřednostní\tFÚ 1234/24\t"
-                                          "7720-77628031/0710\t8001011234\t3000,00\t0,00")));
+    QVERIFY(lines.contains(
+        QStringLiteral("Finanční úřad\tFÚ 1234/24\t7720-77628031/0710\t8001011234\t3000,00")));
     QVERIFY(lines.contains(QStringLiteral("Dlužníkovi zůstává\t15352,00")));
 }
 
@@ -290,5 +342,10 @@ void BookViewsTest::ctrlPPrintsEachWindowOnOneA4Page() {
                       {"-png", "-r", "80", "-singlefile", printed.pdf, name});
 }
 
-QTEST_MAIN(BookViewsTest)
+int main(int argc, char* argv[]) {
+    UseOwnMountNamespace();
+    QApplication application(argc, argv);
+    BookViewsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "BookViewsTest.moc"
