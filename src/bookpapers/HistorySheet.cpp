@@ -20,8 +20,8 @@ std::vector<SheetColumn> HistoryColumns() {
 
 QStringList HistoryRow(const MonthClose& month, const OrderRecord& order,
                        const OrderMonth& deduction) {
-    return {MonthText(month.wageMonth),     DateText(month.payday),
-            order.details.creditor,         order.details.caseReference,
+    return {MonthText(month.wageMonth),       DateText(month.payday),
+            order.details.creditor,           order.details.caseReference,
             AmountText(deduction.owedBefore), AmountText(deduction.deduction),
             AmountText(deduction.OwedAfter())};
 }
@@ -44,8 +44,7 @@ TableSheet HistorySheet(const DebtorRecord& debtor, const DebtorHistory& history
     sheet.columns = HistoryColumns();
     for (const MonthClose& month : history.months) {
         for (const OrderMonth& deduction : month.orders) {
-            sheet.rows.push_back(
-                HistoryRow(month, OrderOf(debtor, deduction.orderId), deduction));
+            sheet.rows.push_back(HistoryRow(month, OrderOf(debtor, deduction.orderId), deduction));
         }
     }
     int64_t total = 0;
@@ -66,13 +65,9 @@ TableSheet HistorySheet(const DebtorRecord& debtor, const DebtorHistory& history
 
 BookResult<TableSheet> LoadHistorySheet(const TBook& book, RecordId debtorId,
                                         const PaperStamp& stamp) {
-    const BookResult<DebtorRecord> debtor = book.LoadDebtor(debtorId);
-    if (!debtor) {
-        return BookResult<TableSheet>::Failure(debtor.error());
+    const BookResult<DebtorAndHistory> loaded = LoadDebtorAndHistory(book, debtorId);
+    if (!loaded) {
+        return BookResult<TableSheet>::Failure(loaded.error());
     }
-    const BookResult<DebtorHistory> history = book.History(debtorId);
-    if (!history) {
-        return BookResult<TableSheet>::Failure(history.error());
-    }
-    return HistorySheet(*debtor, *history, stamp);
+    return HistorySheet(loaded->debtor, loaded->history, stamp);
 }

@@ -5,8 +5,8 @@
 #include "DRVCalculate.h"
 #include "DayText.h"
 #include "Halers.h"
-#include "Pass.h"
 #include "PaperLines.h"
+#include "Pass.h"
 
 #include <algorithm>
 
@@ -20,14 +20,14 @@ std::vector<SheetLine> EmployerLines(const Employer& employer) {
 
 std::vector<SheetLine> MonthLines(const MonthClose& month) {
     const DebtorHousehold& household = month.household;
-    return {TextLine(QStringLiteral("Mzda za"), MonthText(month.wageMonth)),
-            TextLine(QStringLiteral("Den výplaty"), DateText(month.payday)),
-            TextLine(QStringLiteral("Vyživovaný manžel nebo manželka"),
-                     household.spouse ? QStringLiteral("ano") : QStringLiteral("ne")),
-            TextLine(QStringLiteral("Počet vyživovaných dětí"),
-                     QString::number(household.children)),
-            TextLine(QStringLiteral("Počet ostatních vyživovaných osob"),
-                     QString::number(household.otherDependants))};
+    return {
+        TextLine(QStringLiteral("Mzda za"), MonthText(month.wageMonth)),
+        TextLine(QStringLiteral("Den výplaty"), DateText(month.payday)),
+        TextLine(QStringLiteral("Vyživovaný manžel nebo manželka"),
+                 household.spouse ? QStringLiteral("ano") : QStringLiteral("ne")),
+        TextLine(QStringLiteral("Počet vyživovaných dětí"), QString::number(household.children)),
+        TextLine(QStringLiteral("Počet ostatních vyživovaných osob"),
+                 QString::number(household.otherDependants))};
 }
 
 // The month's pass again, over the household and wage it was closed with: the calculator
@@ -84,11 +84,10 @@ TableSheet MonthPaperSheet(const Employer& employer, const DebtorRecord& debtor,
         sheet.heading.insert(sheet.heading.end(), lines.begin(), lines.end());
     }
     // What the creditor needs to be paid, across an A4 page in the page's own size.
-    sheet.columns = {TextColumn(QStringLiteral("Věřitel")),
-                     TextColumn(QStringLiteral("Spisová značka")),
-                     TextColumn(QStringLiteral("Číslo účtu")),
-                     TextColumn(QStringLiteral("Variabilní symbol")),
-                     AmountColumn(QStringLiteral("Sraženo"))};
+    sheet.columns = {
+        TextColumn(QStringLiteral("Věřitel")), TextColumn(QStringLiteral("Spisová značka")),
+        TextColumn(QStringLiteral("Číslo účtu")), TextColumn(QStringLiteral("Variabilní symbol")),
+        AmountColumn(QStringLiteral("Sraženo"))};
     for (const OrderMonth& deduction : month.orders) {
         sheet.rows.push_back(PaperRow(OrderOf(debtor, deduction.orderId), deduction));
     }
@@ -105,21 +104,23 @@ TableSheet MonthPaperSheet(const Employer& employer, const DebtorRecord& debtor,
 BookResult<TableSheet> LoadMonthPaperSheet(const TBook& book, RecordId debtorId,
                                            const QDate& wageMonth, const PaperStamp& stamp) {
     const BookResult<Employer> employer = book.LoadEmployer();
-    const BookResult<DebtorRecord> debtor = book.LoadDebtor(debtorId);
-    const BookResult<DebtorHistory> history = book.History(debtorId);
-    for (const QString& error : {employer.error(), debtor.error(), history.error()}) {
-        if (!error.isEmpty()) {
-            return BookResult<TableSheet>::Failure(error);
-        }
+    if (!employer) {
+        return BookResult<TableSheet>::Failure(employer.error());
     }
-    const auto month = std::find_if(
-        history->months.begin(), history->months.end(), [&wageMonth](const MonthClose& m) {
-            return m.wageMonth.year() == wageMonth.year() && m.wageMonth.month() == wageMonth.month();
+    const BookResult<DebtorAndHistory> loaded = LoadDebtorAndHistory(book, debtorId);
+    if (!loaded) {
+        return BookResult<TableSheet>::Failure(loaded.error());
+    }
+    const std::vector<MonthClose>& months = loaded->history.months;
+    const auto month =
+        std::find_if(months.begin(), months.end(), [&wageMonth](const MonthClose& m) {
+            return m.wageMonth.year() == wageMonth.year() &&
+                   m.wageMonth.month() == wageMonth.month();
         });
-    if (month == history->months.end()) {
+    if (month == months.end()) {
         return BookResult<TableSheet>::Failure(
             QStringLiteral("Dlužník %1 nemá uzavřený měsíc %2.")
-                .arg(debtor->details.name, MonthText(wageMonth)));
+                .arg(loaded->debtor.details.name, MonthText(wageMonth)));
     }
-    return MonthPaperSheet(*employer, *debtor, *month, stamp);
+    return MonthPaperSheet(*employer, loaded->debtor, *month, stamp);
 }

@@ -37,23 +37,23 @@ QStringList OutlookRow(const OutlookMonth& month) {
 } // namespace
 
 BookResult<DebtorOutlook> LoadOutlook(const TBook& book, RecordId debtorId) {
-    const BookResult<DebtorRecord> debtor = book.LoadDebtor(debtorId);
-    if (!debtor) {
-        return BookResult<DebtorOutlook>::Failure(debtor.error());
+    const BookResult<DebtorAndHistory> loaded = LoadDebtorAndHistory(book, debtorId);
+    if (!loaded) {
+        return BookResult<DebtorOutlook>::Failure(loaded.error());
     }
-    const BookResult<DebtorHistory> history = book.History(debtorId);
-    if (!history) {
-        return BookResult<DebtorOutlook>::Failure(history.error());
-    }
-    if (history->months.empty()) {
+    const DebtorRecord& debtor = loaded->debtor;
+    if (loaded->history.months.empty()) {
         return BookResult<DebtorOutlook>::Failure(
             QStringLiteral("Dlužník %1 ještě nemá uzavřený žádný měsíc: výhled vychází z čisté "
                            "mzdy posledního uzavřeného měsíce.")
-                .arg(debtor->details.name));
+                .arg(debtor.details.name));
     }
-    const MonthClose& last = history->months.back();
-    DebtorOutlook ahead{*debtor, last.netWage, last.wageMonth.addMonths(1),
-                        &PeriodOfWage(last.wageMonth, last.payday), {}};
+    const MonthClose& last = loaded->history.months.back();
+    DebtorOutlook ahead{debtor,
+                        last.netWage,
+                        last.wageMonth.addMonths(1),
+                        &PeriodOfWage(last.wageMonth, last.payday),
+                        {}};
     ahead.debtor.details.household = last.household;
     ahead.outlook = OutlookOf(ahead.debtor, *ahead.period, ahead.firstMonth, last.netWage);
     return ahead;
@@ -75,9 +75,9 @@ TableSheet OutlookSheet(const DebtorOutlook& outlook, const PaperStamp& stamp) {
     sheet.columns = {TextColumn(QStringLiteral("Mzda za"))};
     for (size_t order = 0; order < months.orderIds.size(); ++order) {
         sheet.columns.push_back(AmountColumn(OutlookOrderName(outlook, order)));
-        sheet.summary.push_back(TextLine(
-            QStringLiteral("Splaceno: %1").arg(OutlookOrderName(outlook, order)),
-            PaidOffText(months.paidOffIn[order])));
+        sheet.summary.push_back(
+            TextLine(QStringLiteral("Splaceno: %1").arg(OutlookOrderName(outlook, order)),
+                     PaidOffText(months.paidOffIn[order])));
     }
     for (const OutlookMonth& month : months.months) {
         sheet.rows.push_back(OutlookRow(month));

@@ -34,3 +34,15 @@ QString OrderName(const OrderRecord& order) {
                ? details.creditor
                : QStringLiteral("%1 (%2)").arg(details.creditor, details.caseReference);
 }
+
+BookResult<DebtorAndHistory> LoadDebtorAndHistory(const TBook& book, RecordId debtorId) {
+    const BookResult<DebtorRecord> debtor = book.LoadDebtor(debtorId);
+    if (!debtor) {
+        return BookResult<DebtorAndHistory>::Failure(debtor.error());
+    }
+    const BookResult<DebtorHistory> history = book.History(debtorId);
+    if (!history) {
+        return BookResult<DebtorAndHistory>::Failure(history.error());
+    }
+    return DebtorAndHistory{*debtor, *history};
+}

@@ -2,6 +2,7 @@
 
 // What the papers share: the debtor's lines, an amount's line and column, an order found by id.
 
+#include "Book.h"
 #include "BookRecords.h"
 #include "CalculationSheet.h"
 
@@ -18,3 +19,11 @@ const OrderRecord& OrderOf(const DebtorRecord& debtor, RecordId orderId);
 
 // A creditor with the order's case reference: "Banka (120 EX 1234/24)".
 QString OrderName(const OrderRecord& order);
+
+struct DebtorAndHistory {
+    DebtorRecord debtor;
+    DebtorHistory history;
+};
+
+// The debtor and every month closed of them, or the book's message.
+BookResult<DebtorAndHistory> LoadDebtorAndHistory(const TBook& book, RecordId debtorId);

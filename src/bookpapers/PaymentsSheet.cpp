@@ -18,8 +18,7 @@ TableSheet PaymentsSheet(const QDate& wageMonth, const MonthPayments& payments,
                      TextColumn(QStringLiteral("Spisová značka"))};
     for (const Payment& payment : payments.payments) {
         sheet.rows.push_back({payment.creditor, payment.account, payment.variableSymbol,
-                              AmountText(payment.amount), payment.debtor,
-                              payment.caseReference});
+                              AmountText(payment.amount), payment.debtor, payment.caseReference});
     }
     sheet.summary = {AmountLine(QStringLiteral("Celkem k úhradě"), payments.total)};
     sheet.date = stamp.date;

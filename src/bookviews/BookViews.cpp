@@ -24,8 +24,7 @@ template <typename Window> Window* Shown(Window* window) {
 }
 
 // The window of the sheet, or the book's message where there is no sheet.
-template <typename Window>
-Window* OpenSheet(const BookResult<TableSheet>& sheet, QWidget* parent) {
+template <typename Window> Window* OpenSheet(const BookResult<TableSheet>& sheet, QWidget* parent) {
     if (!sheet) {
         ShowMessageBox(parent, sheet.error());
         return nullptr;
@@ -35,8 +34,7 @@ Window* OpenSheet(const BookResult<TableSheet>& sheet, QWidget* parent) {
 
 } // namespace
 
-TFormSheet* OpenHistory(const TBook& book, RecordId debtorId, const QDate& today,
-                        QWidget* parent) {
+TFormSheet* OpenHistory(const TBook& book, RecordId debtorId, const QDate& today, QWidget* parent) {
     return OpenSheet<TFormSheet>(LoadHistorySheet(book, debtorId, StampOf(today)), parent);
 }
 
@@ -59,8 +57,7 @@ TFormPaper* OpenMonthPaper(const TBook& book, RecordId debtorId, const QDate& wa
                                  parent);
 }
 
-TFormSheet* OpenOutlook(const TBook& book, RecordId debtorId, const QDate& today,
-                        QWidget* parent) {
+TFormSheet* OpenOutlook(const TBook& book, RecordId debtorId, const QDate& today, QWidget* parent) {
     const BookResult<DebtorOutlook> outlook = LoadOutlook(book, debtorId);
     if (!outlook) {
         ShowMessageBox(parent, outlook.error());

@@ -12,13 +12,11 @@ class QWidget;
 class TFormPaper;
 class TFormSheet;
 
-TFormSheet* OpenHistory(const TBook& book, RecordId debtorId, const QDate& today,
-                        QWidget* parent);
+TFormSheet* OpenHistory(const TBook& book, RecordId debtorId, const QDate& today, QWidget* parent);
 // With "Uložit CSV…" for a spreadsheet and a bank's import.
 TFormSheet* OpenPayments(const TBook& book, const QDate& wageMonth, const QDate& today,
                          QWidget* parent);
 TFormPaper* OpenMonthPaper(const TBook& book, RecordId debtorId, const QDate& wageMonth,
                            const QDate& today, QWidget* parent);
 // With the chart of the balances under the table.
-TFormSheet* OpenOutlook(const TBook& book, RecordId debtorId, const QDate& today,
-                        QWidget* parent);
+TFormSheet* OpenOutlook(const TBook& book, RecordId debtorId, const QDate& today, QWidget* parent);

@@ -55,8 +55,8 @@ void TFormSheet::ShowRows() {
         for (int column = 0; column < TableRows->columnCount(); ++column) {
             const SheetColumn& kind = m_sheet.columns[static_cast<size_t>(column)];
             const QString text = cells.value(column);
-            auto* item = new QTableWidgetItem(kind.amounts && !text.isEmpty() ? AmountOnPage(text)
-                                                                              : text);
+            auto* item =
+                new QTableWidgetItem(kind.amounts && !text.isEmpty() ? AmountOnPage(text) : text);
             item->setTextAlignment(Qt::AlignVCenter |
                                    (kind.figures ? Qt::AlignRight : Qt::AlignLeft));
             TableRows->setItem(row, column, item);

@@ -17,8 +17,8 @@ const QString kDateCaption = QStringLiteral("Datum výpočtu");
 // The lines after the figures; a sheet of several periods (the month's payments) has none.
 template <typename Sheet> std::vector<SheetLine> AboutLines(const Sheet& sheet) {
     std::vector<SheetLine> lines;
-    for (const auto& [caption, value] : {std::pair{kPeriodCaption, sheet.period},
-                                         std::pair{kActsCaption, sheet.acts}}) {
+    for (const auto& [caption, value] :
+         {std::pair{kPeriodCaption, sheet.period}, std::pair{kActsCaption, sheet.acts}}) {
         if (!value.isEmpty()) {
             lines.push_back({caption, value, {}, false});
         }
@@ -231,11 +231,10 @@ QString SheetAsHtml(const TableSheet& sheet) {
 }
 
 QString SheetAsPage(const TableSheet& sheet, const RowsLayout& layout) {
-    return Document(QStringLiteral("<h2>%1</h2>\n").arg(sheet.title.toHtmlEscaped()) +
-                        PageHeadingTable(sheet) + QStringLiteral("<p></p>\n") +
-                        PageRows(sheet, layout) + QStringLiteral("<p></p>\n") +
-                        LinesTable(sheet.summary, QStringLiteral("right")) +
-                        Paragraphs(sheet.notes) + Signature(sheet) +
-                        SignatureLines(sheet.signatures),
-                    PageTitle(sheet));
+    return Document(
+        QStringLiteral("<h2>%1</h2>\n").arg(sheet.title.toHtmlEscaped()) + PageHeadingTable(sheet) +
+            QStringLiteral("<p></p>\n") + PageRows(sheet, layout) + QStringLiteral("<p></p>\n") +
+            LinesTable(sheet.summary, QStringLiteral("right")) + Paragraphs(sheet.notes) +
+            Signature(sheet) + SignatureLines(sheet.signatures),
+        PageTitle(sheet));
 }

@@ -44,29 +44,29 @@ protected:
 TEST_F(BookPapersTest, HistoryListsEveryMonthsOrdersAndTheTotalsByCreditor) {
     const TableSheet sheet = Sure(LoadHistorySheet(Book(), m_book.novak, kStamp));
     EXPECT_EQ(sheet.title, QStringLiteral("Historie srážek ze mzdy"));
-    EXPECT_EQ(SheetAsPlainText(sheet),
-              QStringLiteral(
-                  "Dlužník\tJan Novák\n"
-                  "Rodné číslo\t800101/1234\n"
-                  "Mzda za\tVýplata\tVěřitel\tSpisová značka\tDlužilo před srážkou\tSraženo\t"
-                  "Zbývá\n"
-                  "1/2025\t10. 2. 2025\tFinanční úřad\tFÚ 1234/24\t3000,00\t3000,00\t0,00\n"
-                  "1/2025\t10. 2. 2025\tBanka\t120 EX 501/24\t10000,00\t1648,00\t8352,00\n"
-                  "2/2025\t10. 3. 2025\tBanka\t120 EX 501/24\t8352,00\t2324,00\t6028,00\n"
-                  "Sraženo celkem pro věřitele Banka\t3972,00\n"
-                  "Sraženo celkem pro věřitele Finanční úřad\t3000,00\n"
-                  "Sraženo celkem\t6972,00\n"
-                  "Datum výpočtu\t17. 12. 2026\n"));
+    EXPECT_EQ(
+        SheetAsPlainText(sheet),
+        QStringLiteral("Dlužník\tJan Novák\n"
+                       "Rodné číslo\t800101/1234\n"
+                       "Mzda za\tVýplata\tVěřitel\tSpisová značka\tDlužilo před srážkou\tSraženo\t"
+                       "Zbývá\n"
+                       "1/2025\t10. 2. 2025\tFinanční úřad\tFÚ 1234/24\t3000,00\t3000,00\t0,00\n"
+                       "1/2025\t10. 2. 2025\tBanka\t120 EX 501/24\t10000,00\t1648,00\t8352,00\n"
+                       "2/2025\t10. 3. 2025\tBanka\t120 EX 501/24\t8352,00\t2324,00\t6028,00\n"
+                       "Sraženo celkem pro věřitele Banka\t3972,00\n"
+                       "Sraženo celkem pro věřitele Finanční úřad\t3000,00\n"
+                       "Sraženo celkem\t6972,00\n"
+                       "Datum výpočtu\t17. 12. 2026\n"));
 }
 
 TEST_F(BookPapersTest, HistoryNotesEachCorrectionOfABalance) {
     const BookResult<DebtorRecord> debtor = Book().LoadDebtor(m_book.svobodova);
     ASSERT_TRUE(debtor.ok());
     const RecordId bank = debtor->orders.at(0).id;
-    ASSERT_TRUE(m_book.book
-                    ->CorrectBalance(bank, QDate(2025, 3, 3), 48000,
-                                     QStringLiteral("výpis věřitele"))
-                    .ok());
+    ASSERT_TRUE(
+        m_book.book
+            ->CorrectBalance(bank, QDate(2025, 3, 3), 48000, QStringLiteral("výpis věřitele"))
+            .ok());
     const TableSheet sheet = Sure(LoadHistorySheet(Book(), m_book.svobodova, kStamp));
     EXPECT_EQ(sheet.notes,
               QStringList({"Oprava 3. 3. 2025, Banka (120 EX 777/24): 47676,00 Kč → 48000,00 Kč, "
@@ -113,14 +113,14 @@ TEST_F(BookPapersTest, PaymentsHtmlSetsAmountsInKc) {
     for (const QString& html : {SheetAsHtml(sheet), SheetAsPage(sheet)}) {
         EXPECT_TRUE(html.contains(QStringLiteral("<td align=\"right\">2\u00A0324,00\u00A0Kč</td>")))
             << html.toStdString();
-        EXPECT_TRUE(html.contains(QStringLiteral("<td align=\"right\">6\u00A0972,00\u00A0Kč</td>")));
+        EXPECT_TRUE(
+            html.contains(QStringLiteral("<td align=\"right\">6\u00A0972,00\u00A0Kč</td>")));
         EXPECT_TRUE(html.contains(QStringLiteral("<td align=\"left\">Eva Svobodová</td>")));
     }
 }
 
 TEST_F(BookPapersTest, MonthPaperHoldsTheEmployerTheDebtorTheCalculationAndEachOrder) {
-    const TableSheet sheet =
-        Sure(LoadMonthPaperSheet(Book(), m_book.novak, kJanuary2025, kStamp));
+    const TableSheet sheet = Sure(LoadMonthPaperSheet(Book(), m_book.novak, kJanuary2025, kStamp));
     EXPECT_EQ(sheet.title, QStringLiteral("Srážky ze mzdy za 1/2025"));
     EXPECT_EQ(SheetAsPlainText(sheet),
               QStringLiteral("Plátce mzdy\tStrojírny Hradec s.r.o.\n"
@@ -153,11 +153,10 @@ TEST_F(BookPapersTest, MonthPaperHoldsTheEmployerTheDebtorTheCalculationAndEachO
 
 // Who worked it out, the date and the signature are written on paper, not copied.
 TEST_F(BookPapersTest, MonthPaperPageHasLinesToSign) {
-    const TableSheet sheet =
-        Sure(LoadMonthPaperSheet(Book(), m_book.novak, kFebruary2025, kStamp));
+    const TableSheet sheet = Sure(LoadMonthPaperSheet(Book(), m_book.novak, kFebruary2025, kStamp));
     const QString page = SheetAsPage(sheet);
-    for (const QString& caption : {QStringLiteral("Vypracoval(a):"), QStringLiteral("Dne:"),
-                                   QStringLiteral("Podpis:")}) {
+    for (const QString& caption :
+         {QStringLiteral("Vypracoval(a):"), QStringLiteral("Dne:"), QStringLiteral("Podpis:")}) {
         EXPECT_TRUE(page.contains(caption)) << caption.toStdString();
         EXPECT_FALSE(SheetAsPlainText(sheet).contains(caption)) << caption.toStdString();
     }
@@ -169,8 +168,7 @@ TEST_F(BookPapersTest, MonthPaperOfAMonthNotClosedIsRefusedNamingIt) {
     const BookResult<TableSheet> sheet =
         LoadMonthPaperSheet(Book(), m_book.svobodova, kFebruary2025, kStamp);
     ASSERT_FALSE(sheet.ok());
-    EXPECT_EQ(sheet.error(),
-              QStringLiteral("Dlužník Eva Svobodová nemá uzavřený měsíc 2/2025."));
+    EXPECT_EQ(sheet.error(), QStringLiteral("Dlužník Eva Svobodová nemá uzavřený měsíc 2/2025."));
 }
 
 TEST_F(BookPapersTest, OutlookGoesOnWithTheNewestMonthsWageUntilEveryOrderIsPaidOff) {
@@ -238,8 +236,8 @@ TEST_F(BookPapersTest, OutlookOfAWageWithNothingToDeductSaysSo) {
     poor.outlook = OutlookOf(poor.debtor, *poor.period, poor.firstMonth, poor.netWage);
     const QString text = SheetAsPlainText(OutlookSheet(poor, kStamp));
     EXPECT_TRUE(text.contains(QStringLiteral("\nSplaceno: Banka (120 EX 777/24)\tnesplaceno\n")));
-    EXPECT_TRUE(text.contains(
-        QStringLiteral("\nMěsíců celkem\tnesplatí se, ze mzdy se už nic nesrazí\n")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("\nMěsíců celkem\tnesplatí se, ze mzdy se už nic nesrazí\n")));
 }
 
 } // namespace

@@ -71,9 +71,9 @@ BookResult<PapersTestBook> MakePapersTestBook(const QString& path) {
         Check(book.SaveEmployer({QStringLiteral("Strojírny Hradec s.r.o."),
                                  QStringLiteral("25596641"),
                                  QStringLiteral("Průmyslová 12, 500 02 Hradec Králové")}));
-        made.novak = AddDebtor(book, QStringLiteral("Jan Novák"), QStringLiteral("800101/1234"),
-                               {kTaxOffice, BankOrder(10000, QStringLiteral("120 EX 501/24"),
-                                                      QStringLiteral("501"))});
+        made.novak = AddDebtor(
+            book, QStringLiteral("Jan Novák"), QStringLiteral("800101/1234"),
+            {kTaxOffice, BankOrder(10000, QStringLiteral("120 EX 501/24"), QStringLiteral("501"))});
         made.svobodova =
             AddDebtor(book, QStringLiteral("Eva Svobodová"), QStringLiteral("855512/4321"),
                       {BankOrder(50000, QStringLiteral("120 EX 777/24"), QStringLiteral("777"))});

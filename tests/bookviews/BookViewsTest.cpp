@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QChart>
-#include <QXYSeries>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -21,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXYSeries>
 
 #if defined(__linux__)
 #include <sched.h>
@@ -163,8 +163,8 @@ void BookViewsTest::initTestCase() {
 }
 
 void BookViewsTest::init() {
-    const QString path = m_folder.filePath(QStringLiteral("%1.sqlite").arg(
-        QString::fromLatin1(QTest::currentTestFunction())));
+    const QString path = m_folder.filePath(
+        QStringLiteral("%1.sqlite").arg(QString::fromLatin1(QTest::currentTestFunction())));
     QFile::remove(path);
     BookResult<PapersTestBook> made = MakePapersTestBook(path);
     QVERIFY2(made.ok(), qPrintable(made.error()));
@@ -192,8 +192,8 @@ void BookViewsTest::Screenshot(QWidget& window, const QString& name) {
 }
 
 void BookViewsTest::historyCopiesEveryMonthAndTheTotals() {
-    auto* history = qobject_cast<TFormSheet*>(
-        Opened(OpenHistory(*m_book.book, m_book.novak, kToday, nullptr)));
+    auto* history =
+        qobject_cast<TFormSheet*>(Opened(OpenHistory(*m_book.book, m_book.novak, kToday, nullptr)));
     QVERIFY(history);
     QCOMPARE(history->windowTitle(), QStringLiteral("Historie srážek ze mzdy"));
     QCOMPARE(history->TableRows->rowCount(), 3);
@@ -208,19 +208,21 @@ void BookViewsTest::historyCopiesEveryMonthAndTheTotals() {
              QStringList({"Dlužník\tJan Novák", "Rodné číslo\t800101/1234",
                           "Mzda za\tVýplata\tVěřitel\tSpisová značka\tDlužilo před srážkou\t"
                           "Sraženo\tZbývá"}));
-    QCOMPARE(lines.value(5),
-             QStringLiteral("2/2025\t10. 3. 2025\tBanka\t120 EX 501/24\t8352,00\t2324,00\t6028,00"));
+    QCOMPARE(
+        lines.value(5),
+        QStringLiteral("2/2025\t10. 3. 2025\tBanka\t120 EX 501/24\t8352,00\t2324,00\t6028,00"));
     QVERIFY(lines.contains(QStringLiteral("Sraženo celkem pro věřitele Banka\t3972,00")));
     QVERIFY(lines.contains(QStringLiteral("Sraženo celkem\t6972,00")));
     QVERIFY(Spaced(data->html()).contains(QStringLiteral("6 972,00 Kč")));
 }
 
 void BookViewsTest::paymentsSaveTheirCsvThroughTheDialog() {
-    auto* payments =
-        qobject_cast<TFormSheet*>(Opened(OpenPayments(*m_book.book, kJanuary2025, kToday, nullptr)));
+    auto* payments = qobject_cast<TFormSheet*>(
+        Opened(OpenPayments(*m_book.book, kJanuary2025, kToday, nullptr)));
     QVERIFY(payments);
     QVERIFY(payments->BSaveCsv->isVisible());
-    QCOMPARE(payments->LabelSummary->text(), QStringLiteral("Celkem k úhradě: 6\u00A0972,00\u00A0Kč"));
+    QCOMPARE(payments->LabelSummary->text(),
+             QStringLiteral("Celkem k úhradě: 6\u00A0972,00\u00A0Kč"));
     Screenshot(*payments, QStringLiteral("payments"));
     const QString path = m_folder.filePath(QStringLiteral("platby-leden.csv"));
     const ui::ModalBoxWatcher boxes;
@@ -250,7 +252,8 @@ void BookViewsTest::paymentsIntoAFolderThatCannotBeWrittenAreToldAndLeaveNothing
                  .arg(path, locked));
     QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Critical);
     QVERIFY(!QFile::exists(path));
-    QVERIFY(QDir(locked).entryList({QStringLiteral("platby-sekvora*")}, QDir::AllEntries).isEmpty());
+    QVERIFY(
+        QDir(locked).entryList({QStringLiteral("platby-sekvora*")}, QDir::AllEntries).isEmpty());
 }
 
 void BookViewsTest::paperShowsThePageAndCopiesIt() {
@@ -259,9 +262,10 @@ void BookViewsTest::paperShowsThePageAndCopiesIt() {
     QVERIFY(paper);
     QCOMPARE(paper->windowTitle(), QStringLiteral("Srážky ze mzdy za 1/2025"));
     const QString shown = Spaced(paper->TextPaper->toPlainText());
-    for (const QString& text : {QStringLiteral("Strojírny Hradec s.r.o."),
-                                QStringLiteral("Dlužníkovi zůstává"), QStringLiteral("15 352,00 Kč"),
-                                QStringLiteral("Vypracoval(a):"), QStringLiteral("Podpis:")}) {
+    for (const QString& text :
+         {QStringLiteral("Strojírny Hradec s.r.o."), QStringLiteral("Dlužníkovi zůstává"),
+          QStringLiteral("15 352,00 Kč"), QStringLiteral("Vypracoval(a):"),
+          QStringLiteral("Podpis:")}) {
         QVERIFY2(shown.contains(text), qPrintable(text));
     }
     Screenshot(*paper, QStringLiteral("paper"));
@@ -314,21 +318,23 @@ void BookViewsTest::ctrlPPrintsEachWindowOnOneA4Page_data() {
                               << QStringList{"Platby věřitelům za mzdy za 1/2025",
                                              "7720-77628031/0710", "Celkem k úhradě"};
     QTest::newRow("paper") << "paper"
-                           << QStringList{"Srážky ze mzdy za 1/2025", "IČO", "15 352,00 Kč",
-                                          "Vypracoval(a):", "Dne:", "Podpis:"};
+                           << QStringList{"Srážky ze mzdy za 1/2025", "IČO",  "15 352,00 Kč",
+                                          "Vypracoval(a):",           "Dne:", "Podpis:"};
     QTest::newRow("outlook") << "outlook"
-                             << QStringList{"Výhled splácení exekucí", "Výhled předpokládá", "5/2025"};
+                             << QStringList{"Výhled splácení exekucí", "Výhled předpokládá",
+                                            "5/2025"};
 }
 
 void BookViewsTest::ctrlPPrintsEachWindowOnOneA4Page() {
     QFETCH(QString, window);
     QFETCH(QStringList, texts);
     const TBook& book = *m_book.book;
-    QWidget* opened =
-        window == u"history"    ? static_cast<QWidget*>(OpenHistory(book, m_book.novak, kToday, nullptr))
-        : window == u"payments" ? OpenPayments(book, kJanuary2025, kToday, nullptr)
-        : window == u"paper"    ? static_cast<QWidget*>(OpenMonthPaper(book, m_book.novak, kJanuary2025, kToday, nullptr))
-                                : OpenOutlook(book, m_book.novak, kToday, nullptr);
+    QWidget* opened = window == u"history"
+                          ? static_cast<QWidget*>(OpenHistory(book, m_book.novak, kToday, nullptr))
+                      : window == u"payments" ? OpenPayments(book, kJanuary2025, kToday, nullptr)
+                      : window == u"paper"    ? static_cast<QWidget*>(OpenMonthPaper(
+                                                    book, m_book.novak, kJanuary2025, kToday, nullptr))
+                                              : OpenOutlook(book, m_book.novak, kToday, nullptr);
     QVERIFY(Opened(opened));
     const QString name = window + QStringLiteral("-page");
     const PrintedPage printed =
