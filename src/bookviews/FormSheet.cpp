@@ -7,7 +7,6 @@
 #include "SheetPrinting.h"
 #include "Startup.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QScreen>
@@ -16,6 +15,8 @@
 
 #include <algorithm>
 
+namespace {
+// "caption: value" one a line, amounts in Kč.
 QString LinesText(const std::vector<SheetLine>& lines) {
     QStringList texts;
     for (const SheetLine& line : lines) {
@@ -24,6 +25,7 @@ QString LinesText(const std::vector<SheetLine>& lines) {
     }
     return texts.join(u'\n');
 }
+} // namespace
 
 TFormSheet::TFormSheet(TableSheet sheet, QWidget* parent)
     : QWidget(parent, Qt::Window), m_sheet(std::move(sheet)) {

@@ -32,6 +32,3 @@ private:
     QByteArray m_csv;
     QString m_csvName;
 };
-
-// The lines as the window lists them, "caption: value" one a line, amounts in Kč.
-QString LinesText(const std::vector<SheetLine>& lines);
