@@ -10,6 +10,8 @@ set -euo pipefail
 packages=(
   cmake g++ make clang clang-format libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
+  # Qt Charts draws the payoff outlook; its CMake package asks for Qt OpenGL's.
+  qt6-charts-dev libqt6opengl6-dev
   qt6-translations-l10n qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   libmpfr-dev
@@ -24,7 +26,7 @@ packages=(
 cross_packages=(
   g++-aarch64-linux-gnu qemu-user
   qt6-base-dev:arm64 libqt6sql6-sqlite:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64
-  libmpfr-dev:arm64
+  libmpfr-dev:arm64 qt6-charts-dev:arm64 libqt6opengl6-dev:arm64
   g++-mingw-w64-x86-64-posix googletest wine wine64
   # Qt for Windows built from Debian's source (scripts/build-qt-windows.sh), its installer and
   # the checks of the program under wine on X: the clipboard, screenshots.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -13,11 +14,17 @@ const QString kPeriodCaption = QStringLiteral("Období");
 const QString kActsCaption = QStringLiteral("Předpisy");
 const QString kDateCaption = QStringLiteral("Datum výpočtu");
 
-// The lines after the figures.
+// The lines after the figures; a sheet of several periods (the month's payments) has none.
 template <typename Sheet> std::vector<SheetLine> AboutLines(const Sheet& sheet) {
-    return {{kPeriodCaption, sheet.period, {}, false},
-            {kActsCaption, sheet.acts, {}, false},
-            {kDateCaption, DateText(sheet.date), {}, false}};
+    std::vector<SheetLine> lines;
+    for (const auto& [caption, value] :
+         {std::pair{kPeriodCaption, sheet.period}, std::pair{kActsCaption, sheet.acts}}) {
+        if (!value.isEmpty()) {
+            lines.push_back({caption, value, {}, false});
+        }
+    }
+    lines.push_back({kDateCaption, DateText(sheet.date), {}, false});
+    return lines;
 }
 
 QString PlainLine(const SheetLine& line) { return line.caption + u'\t' + line.value + u'\n'; }
@@ -57,6 +64,19 @@ QString LinesTable(const std::vector<SheetLine>& lines, const QString& valueAlig
 
 template <typename Sheet> QString AboutTable(const Sheet& sheet) {
     return LinesTable(AboutLines(sheet), QStringLiteral("left"));
+}
+
+QString HeadingTable(const TableSheet& sheet) {
+    return sheet.heading.empty() ? QString() : LinesTable(sheet.heading, QStringLiteral("left"));
+}
+
+// On a page the heading and the period are one table, their values in one column.
+QString PageHeadingTable(const TableSheet& sheet) {
+    std::vector<SheetLine> lines = sheet.heading;
+    for (SheetLine& line : AboutLines(sheet)) {
+        lines.push_back(std::move(line));
+    }
+    return LinesTable(lines, QStringLiteral("left"));
 }
 
 QString HtmlCell(const QString& tag, const SheetColumn& column, const QString& text) {
@@ -137,6 +157,21 @@ template <typename Sheet> QString Signature(const Sheet& sheet) {
         .arg(DateText(sheet.date), sheet.program.toHtmlEscaped());
 }
 
+// Each caption over a line to write on, side by side across the page.
+QString SignatureLines(const QStringList& captions) {
+    if (captions.isEmpty()) {
+        return {};
+    }
+    QString cells;
+    for (const QString& caption : captions) {
+        cells += QStringLiteral("<td valign=\"bottom\">%1:<br><br>______________________</td>")
+                     .arg(caption.toHtmlEscaped());
+    }
+    return QStringLiteral("<p></p>\n<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\">"
+                          "<tr>%1</tr></table>\n")
+        .arg(cells);
+}
+
 QString Document(const QString& body, const QString& title = {}) {
     return QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n"
                           "%2</body></html>\n")
@@ -174,7 +209,11 @@ QString SheetAsPage(const CalculationSheet& sheet) {
 }
 
 QString SheetAsPlainText(const TableSheet& sheet) {
-    QString text = Captions(sheet.columns).join(u'\t') + u'\n';
+    QString text;
+    for (const SheetLine& line : sheet.heading) {
+        text += PlainLine(line);
+    }
+    text += Captions(sheet.columns).join(u'\t') + u'\n';
     for (const QStringList& row : sheet.rows) {
         text += row.join(u'\t') + u'\n';
     }
@@ -187,15 +226,15 @@ QString SheetAsPlainText(const TableSheet& sheet) {
 }
 
 QString SheetAsHtml(const TableSheet& sheet) {
-    return Document(RowsTable(sheet) + LinesTable(sheet.summary, QStringLiteral("right")) +
-                    AboutTable(sheet));
+    return Document(HeadingTable(sheet) + RowsTable(sheet) +
+                    LinesTable(sheet.summary, QStringLiteral("right")) + AboutTable(sheet));
 }
 
 QString SheetAsPage(const TableSheet& sheet, const RowsLayout& layout) {
-    return Document(QStringLiteral("<h2>%1</h2>\n").arg(sheet.title.toHtmlEscaped()) +
-                        AboutTable(sheet) + QStringLiteral("<p></p>\n") + PageRows(sheet, layout) +
-                        QStringLiteral("<p></p>\n") +
-                        LinesTable(sheet.summary, QStringLiteral("right")) +
-                        Paragraphs(sheet.notes) + Signature(sheet),
-                    PageTitle(sheet));
+    return Document(
+        QStringLiteral("<h2>%1</h2>\n").arg(sheet.title.toHtmlEscaped()) + PageHeadingTable(sheet) +
+            QStringLiteral("<p></p>\n") + PageRows(sheet, layout) + QStringLiteral("<p></p>\n") +
+            LinesTable(sheet.summary, QStringLiteral("right")) + Paragraphs(sheet.notes) +
+            Signature(sheet) + SignatureLines(sheet.signatures),
+        PageTitle(sheet));
 }

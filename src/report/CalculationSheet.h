@@ -41,9 +41,12 @@ struct CalculationSheet {
     QString program;
 };
 
-// A list of rows under column captions, then summary lines: the split among the orders.
+// A list of rows under column captions, then summary lines: the split among the orders, and
+// the papers of the debtors' book.
 struct TableSheet {
     QString title;
+    // Whom and what the sheet is about, under the title: the employer, the debtor, the month.
+    std::vector<SheetLine> heading;
     std::vector<SheetColumn> columns;
     // As the window shows them, one text per column.
     std::vector<QStringList> rows;
@@ -53,6 +56,9 @@ struct TableSheet {
     QStringList notes;
     QDate date;
     QString program;
+    // Captions of the lines left blank on the page to be filled in by hand: who worked it out,
+    // the date, the signature.
+    QStringList signatures;
 };
 
 // One line per figure, its caption, a tab and its value; then the period, its acts and the
@@ -66,8 +72,9 @@ QString PageTitle(const TableSheet& sheet);
 // The whole page: title, period and acts, the table, the footnotes, the date and the program.
 QString SheetAsPage(const CalculationSheet& sheet);
 
-// The captions, then a line per row, each column after a tab; then the summary lines, the period,
-// its acts and the date as two columns.
+// The heading lines as two columns, the captions, then a line per row, each column after a tab;
+// then the summary lines, the period, its acts and the date as two columns. A period or acts
+// that a sheet has not are left out.
 QString SheetAsPlainText(const TableSheet& sheet);
 // The same as two tables, each text aligned as its column, the amounts in Kč.
 QString SheetAsHtml(const TableSheet& sheet);
@@ -79,6 +86,6 @@ struct RowsLayout {
     double points = 0;
 };
 
-// The whole page: title, period and acts, the rows, the summary, the notes, the date and the
-// program.
+// The whole page: title, heading, period and acts, the rows, the summary, the notes, the date
+// and the program, then the lines to fill in and sign.
 QString SheetAsPage(const TableSheet& sheet, const RowsLayout& layout = {});
