@@ -178,9 +178,11 @@ private Q_SLOTS:
     void seventyDeletesAreUndone();
     void undoInATypedCellUndoesTheTyping();
     void deleteAfterAShortcutRemovesTheCurrentRowAlone();
+    void mainWindowSaysItsSplitIsAnEstimate();
 
 private:
     void TypeFourOrdinaryOrders();
+    QString CopiedCalculation();
     void RetypeCellOfFirstOrder(int column, const QString& typed);
     std::unique_ptr<TFormMain> m_main;
     TFormOrders* m_orders = nullptr;
@@ -194,6 +196,14 @@ void OrdersWindowTest::init() {
 void OrdersWindowTest::cleanup() {
     m_orders = nullptr;
     m_main.reset();
+}
+
+// The main window's calculation as its Ctrl+Shift+C copies it.
+QString OrdersWindowTest::CopiedCalculation() {
+    Activate(*m_main);
+    QApplication::clipboard()->clear();
+    ui::Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    return QApplication::clipboard()->text();
 }
 
 void OrdersWindowTest::TypeFourOrdinaryOrders() {
@@ -826,6 +836,40 @@ void OrdersWindowTest::deleteAfterAShortcutRemovesTheCurrentRowAlone() {
     QCOMPARE(Column(*m_orders, Col::Creditor), pasted);
     ui::Press(Qt::Key_Delete);
     QCOMPARE(Column(*m_orders, Col::Creditor), pasted.mid(0, 5));
+}
+
+// While orders are listed, the main window keeps its figures and says, on screen and in its copy,
+// that its split between the two totals is an estimate and the orders window's the one to follow.
+void OrdersWindowTest::mainWindowSaysItsSplitIsAnEstimate() {
+    const QString note = QStringLiteral("Rozdělení podle dvou součtů je jen odhad; srážky podle "
+                                        "jednotlivých exekucí ukazuje okno Věřitelé.");
+    const QLabel* shown = m_main->LabelOrdersNote;
+    TypeNetWage(*m_main, "32000");
+    TabTo(*m_main, "ENoPriorityClaimAmount");
+    ui::Type("60000");
+    ui::PressEnter();
+    const QString cover = m_main->ENoPriorityClaimCover->text();
+    QVERIFY(!shown->isVisible());
+    QVERIFY(!CopiedCalculation().contains(note));
+
+    Activate(*m_orders);
+    TypeFourOrdinaryOrders();
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->text(), note);
+    // 5 966, the first third alone, where the orders window splits 11 932 among four orders.
+    QCOMPARE(m_main->ENoPriorityClaimCover->text(), cover);
+    QCOMPARE(cover, Amount2("5966"));
+    QVERIFY(CopiedCalculation().contains(note));
+
+    Activate(*m_orders);
+    DeleteAll(*m_orders);
+    QVERIFY(!shown->isVisible());
+    QVERIFY(!CopiedCalculation().contains(note));
+    // Orders brought back by Ctrl+Z bring the note back.
+    Activate(*m_orders);
+    ui::Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_orders->Orders().rowCount(), 4);
+    QVERIFY(shown->isVisible());
 }
 
 QTEST_MAIN(OrdersWindowTest)
