@@ -182,7 +182,6 @@ private Q_SLOTS:
 
 private:
     void TypeFourOrdinaryOrders();
-    QString CopiedCalculation();
     void RetypeCellOfFirstOrder(int column, const QString& typed);
     std::unique_ptr<TFormMain> m_main;
     TFormOrders* m_orders = nullptr;
@@ -196,14 +195,6 @@ void OrdersWindowTest::init() {
 void OrdersWindowTest::cleanup() {
     m_orders = nullptr;
     m_main.reset();
-}
-
-// The main window's calculation as its Ctrl+Shift+C copies it.
-QString OrdersWindowTest::CopiedCalculation() {
-    Activate(*m_main);
-    QApplication::clipboard()->clear();
-    ui::Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    return QApplication::clipboard()->text();
 }
 
 void OrdersWindowTest::TypeFourOrdinaryOrders() {
@@ -838,8 +829,9 @@ void OrdersWindowTest::deleteAfterAShortcutRemovesTheCurrentRowAlone() {
     QCOMPARE(Column(*m_orders, Col::Creditor), pasted.mid(0, 5));
 }
 
-// While orders are listed, the main window keeps its figures and says, on screen and in its copy,
-// that its split between the two totals is an estimate and the orders window's the one to follow.
+// While orders are listed, the main window keeps its figures and says, on screen and on its
+// printed page, that its split between the two totals is an estimate and the orders window's the
+// one to follow.
 void OrdersWindowTest::mainWindowSaysItsSplitIsAnEstimate() {
     const QString note = QStringLiteral("Rozdělení podle dvou součtů je jen odhad; srážky podle "
                                         "jednotlivých exekucí ukazuje okno Věřitelé.");
@@ -850,7 +842,6 @@ void OrdersWindowTest::mainWindowSaysItsSplitIsAnEstimate() {
     ui::PressEnter();
     const QString cover = m_main->ENoPriorityClaimCover->text();
     QVERIFY(!shown->isVisible());
-    QVERIFY(!CopiedCalculation().contains(note));
 
     Activate(*m_orders);
     TypeFourOrdinaryOrders();
@@ -859,17 +850,19 @@ void OrdersWindowTest::mainWindowSaysItsSplitIsAnEstimate() {
     // 5 966, the first third alone, where the orders window splits 11 932 among four orders.
     QCOMPARE(m_main->ENoPriorityClaimCover->text(), cover);
     QCOMPARE(cover, Amount2("5966"));
-    QVERIFY(CopiedCalculation().contains(note));
 
-    Activate(*m_orders);
     DeleteAll(*m_orders);
     QVERIFY(!shown->isVisible());
-    QVERIFY(!CopiedCalculation().contains(note));
     // Orders brought back by Ctrl+Z bring the note back.
-    Activate(*m_orders);
     ui::Press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m_orders->Orders().rowCount(), 4);
     QVERIFY(shown->isVisible());
+
+    Activate(*m_main);
+    const PrintedPage printed = PrintThroughPreview(
+        QStringLiteral("main-with-orders-page"), [] { ui::Press(Qt::Key_P, Qt::ControlModifier); });
+    VERIFY_PRINTED_ON_ONE_A4_PAGE(printed);
+    QVERIFY2(Spaced(printed.text).simplified().contains(note), qPrintable(printed.text));
 }
 
 QTEST_MAIN(OrdersWindowTest)
