@@ -105,12 +105,11 @@ void PlaceBeside(QWidget& window, const QWidget& anchor) {
     window.setGeometry(placed.marginsRemoved(frame));
 }
 
-// It grows right and down from where it is, covering nothing beside it that it did not cover.
+// It grows right and down from where it is, and moves left or up only as far as it has to.
 void ResizeOnScreen(QWidget& window, QSize size) {
     const QMargins frame = FrameMargins(window);
     const QRect available = window.screen()->availableGeometry();
-    const QRect placed = Inside(window.frameGeometry(), available);
-    const QSize room(available.right() - placed.left() + 1, available.bottom() - placed.top() + 1);
-    const QRect framed(placed.topLeft(), size.grownBy(frame).boundedTo(room));
-    window.setGeometry(framed.marginsRemoved(frame));
+    const QRect framed(window.frameGeometry().topLeft(),
+                       size.grownBy(frame).boundedTo(available.size()));
+    window.setGeometry(Inside(framed, available).marginsRemoved(frame));
 }

@@ -18,6 +18,6 @@ QRect PlaceBeside(QSize wanted, QSize least, const QRect& anchor, const QRect& a
 // to get the anchor's frame.
 void PlaceBeside(QWidget& window, const QWidget& anchor);
 
-// Resizes `window` to `size` (its client area) as far as its screen allows from where it
-// stands, keeping its place (a window off the screen's edge is moved back onto it).
+// Resizes `window` to `size` (its client area) as far as its screen allows, moving it back
+// onto the screen where the new size would reach past an edge.
 void ResizeOnScreen(QWidget& window, QSize size);

@@ -31,14 +31,13 @@ const QString kLongList = QStringLiteral(
     "Nezletilá dcera Anna\tvýživné\t15. 11. 2025\t123456,78\t12345,67\n"
     "Komerční úvěrová společnost, a. s.\tnepřednostní\t31. 10. 2025\t1999999,50\t\n");
 
-// The window reaches its screen's right or bottom edge, past which it cannot grow: its contents
-// may scroll that way.
-bool ReachesRightEdge(const QWidget& window) {
-    return window.frameGeometry().right() >= window.screen()->availableGeometry().right();
+// The window is as wide or as high as its screen: its contents may scroll that way.
+bool FillsScreenWidth(const QWidget& window) {
+    return window.frameGeometry().width() >= window.screen()->availableGeometry().width();
 }
 
-bool ReachesBottomEdge(const QWidget& window) {
-    return window.frameGeometry().bottom() >= window.screen()->availableGeometry().bottom();
+bool FillsScreenHeight(const QWidget& window) {
+    return window.frameGeometry().height() >= window.screen()->availableGeometry().height();
 }
 
 // Whether a side of `anchor` on its screen holds `least`: right, left or below.
@@ -86,12 +85,15 @@ private Q_SLOTS:
 private:
     std::unique_ptr<TFormMain> m_main;
     TFormOrders* m_orders = nullptr;
+    // Where the window opened, before its orders made it grow.
+    QRect m_opened;
 };
 
 void OrdersLayoutTest::initTestCase() {
     m_main = StartWindow(kOrdersToday);
     TypeNetWage(*m_main, QStringLiteral("60000"));
     m_orders = OpenOrders(*m_main);
+    m_opened = m_orders->frameGeometry();
     QApplication::clipboard()->setText(kLongList);
     FocusTable(*m_orders);
     QTest::keySequence(ui::Focused(), QKeySequence::Paste);
@@ -144,7 +146,7 @@ void OrdersLayoutTest::longestNumbersFit() {
 }
 
 // Each column as wide as its caption and its widest cell, with no scrolling sideways unless the
-// window reaches its screen's edge.
+// window is as wide as its screen.
 void OrdersLayoutTest::headerAndCellsFit() {
     QTableView* table = m_orders->TableOrders;
     const QHeaderView* header = table->horizontalHeader();
@@ -156,11 +158,11 @@ void OrdersLayoutTest::headerAndCellsFit() {
         QVERIFY2(table->columnWidth(column) >= view->sizeHintForColumn(column),
                  qPrintable(caption));
     }
-    QVERIFY(!table->horizontalScrollBar()->isVisible() || ReachesRightEdge(*m_orders));
+    QVERIFY(!table->horizontalScrollBar()->isVisible() || FillsScreenWidth(*m_orders));
 }
 
 // Wholly on the main window's screen, however small; resizable down to a size that fits it; its
-// contents whole, unless it reaches the screen's edge before them, where they scroll.
+// contents whole, unless the screen is too small for them, where they scroll.
 void OrdersLayoutTest::fitsOnTheScreen() {
     QCOMPARE(m_orders->screen(), m_main->screen());
     const QRect available = m_orders->screen()->availableGeometry();
@@ -176,18 +178,18 @@ void OrdersLayoutTest::fitsOnTheScreen() {
             m_orders->minimumHeight() <= available.height());
     QCOMPARE(m_orders->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     const QScrollArea* scroll = m_orders->OrdersScroll;
-    QVERIFY(!scroll->horizontalScrollBar()->isVisible() || ReachesRightEdge(*m_orders));
-    QVERIFY(!scroll->verticalScrollBar()->isVisible() || ReachesBottomEdge(*m_orders));
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible() || FillsScreenWidth(*m_orders));
+    QVERIFY(!scroll->verticalScrollBar()->isVisible() || FillsScreenHeight(*m_orders));
     const QWidget* contents = m_orders->OrdersContent;
     QTRY_VERIFY(contents->height() >=
                 contents->layout()->totalMinimumHeightForWidth(contents->width()));
 }
 
-// Beside or below the main window, covering none of it, wherever its screen has room for the
-// window's least size; where it has none (a small screen at a large scale), over it.
+// It opens beside or below the main window, covering none of it, wherever its screen has room
+// for the window's least size; where it has none (a small screen at a large scale), over it.
 void OrdersLayoutTest::besideTheMainWindow() {
     const QRect main = m_main->frameGeometry();
-    const QRect orders = m_orders->frameGeometry();
+    const QRect orders = m_opened;
     const QMargins frame(m_orders->geometry().left() - orders.left(),
                          m_orders->geometry().top() - orders.top(), 0, 0);
     const QSize least = m_orders->minimumSize().grownBy(frame);
@@ -228,6 +230,10 @@ void OrdersLayoutTest::creditorTakesTheSpareWidth() {
     QTRY_VERIFY(table->horizontalScrollBar()->isVisible());
     m_orders->resize(original);
     QTRY_COMPARE(ColumnWidths(*table), before);
+    // Back at its size, it shows its contents as it did.
+    const QScrollArea* scroll = m_orders->OrdersScroll;
+    QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible() || FillsScreenWidth(*m_orders));
+    QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible() || FillsScreenHeight(*m_orders));
 }
 
 // The kind's list, opened in its cell by the keyboard, shows every kind whole, in its field and
@@ -254,13 +260,11 @@ void OrdersLayoutTest::kindListShowsEveryKind() {
 
 void OrdersLayoutTest::screenshot() {
     const int dpi = qRound(96 * m_orders->devicePixelRatioF());
-    const QSize screen = m_orders->screen()->geometry().size() * m_orders->devicePixelRatioF();
-    const QString name = QStringLiteral("%1/orders-%2%3dpi-%4x%5.png")
+    const QString name = QStringLiteral("%1/orders-%2%3dpi-%4.png")
                              .arg(QCoreApplication::applicationDirPath(),
                                   UsesFallbackFont() ? QStringLiteral("fallback-") : QString())
                              .arg(dpi)
-                             .arg(screen.width())
-                             .arg(screen.height());
+                             .arg(m_orders->screen()->name());
     QVERIFY2(m_orders->grab().save(name), qPrintable(name));
 }
 

@@ -850,6 +850,8 @@ void OrdersWindowTest::mainWindowSaysItsSplitIsAnEstimate() {
     // 5 966, the first third alone, where the orders window splits 11 932 among four orders.
     QCOMPARE(m_main->ENoPriorityClaimCover->text(), cover);
     QCOMPARE(cover, Amount2("5966"));
+    const QString picture = QCoreApplication::applicationDirPath() + "/window-orders-note.png";
+    QVERIFY2(m_main->grab().save(picture), qPrintable(picture));
 
     DeleteAll(*m_orders);
     QVERIFY(!shown->isVisible());

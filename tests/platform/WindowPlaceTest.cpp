@@ -97,8 +97,8 @@ void WindowPlaceTest::besideTheWindow() {
     QCOMPARE(second.size(), kWanted);
 }
 
-// A window grows right and down from its place as far as the screen allows; one larger than the
-// screen, or reaching past its edge, comes back onto it.
+// A window grows right and down from its place; one that would reach past the screen's edge
+// moves back onto it, and none grows larger than the screen.
 void WindowPlaceTest::grownBackOntoTheScreen() {
     const QRect available = QApplication::primaryScreen()->availableGeometry();
     QWidget window;
@@ -109,14 +109,15 @@ void WindowPlaceTest::grownBackOntoTheScreen() {
     ResizeOnScreen(window, {700, 500});
     QTRY_COMPARE(window.size(), QSize(700, 500));
     QCOMPARE(window.frameGeometry().topLeft(), place);
+    window.move(available.right() - 400, available.bottom() - 300);
+    ResizeOnScreen(window, {800, 600});
+    QTRY_COMPARE(window.size(), QSize(800, 600));
+    QVERIFY(available.contains(window.frameGeometry()));
+    QCOMPARE(window.frameGeometry().bottomRight(), available.bottomRight());
     ResizeOnScreen(window, available.size() * 2);
     QTRY_VERIFY(available.contains(window.frameGeometry()));
-    QCOMPARE(window.frameGeometry().topLeft(), place);
-    QCOMPARE(window.frameGeometry().bottomRight(), available.bottomRight());
-    window.move(available.right() - 100, available.bottom() - 100);
-    ResizeOnScreen(window, {300, 200});
-    QTRY_VERIFY(available.contains(window.frameGeometry()));
-    QCOMPARE(window.size(), QSize(300, 200));
+    QVERIFY(window.frameGeometry().width() <= available.width() &&
+            window.frameGeometry().height() <= available.height());
 }
 
 QTEST_MAIN(WindowPlaceTest)
