@@ -24,6 +24,7 @@ QVariantList DebtorValues(const DebtorDetails& d) {
             d.insolvency,
             d.pensionException,
             d.employerFee,
+            d.atLeastFourOrders,
             d.note};
 }
 
@@ -61,7 +62,8 @@ DebtorDetails DebtorAt(const SqlStatement& row) {
     d.insolvency = row.Value(8).toBool();
     d.pensionException = row.Value(9).toBool();
     d.employerFee = row.Value(10).toBool();
-    d.note = row.Text(11);
+    d.atLeastFourOrders = row.Value(11).toBool();
+    d.note = row.Text(12);
     return d;
 }
 
@@ -237,7 +239,8 @@ BookResult<DebtorRecord> TBook::LoadDebtor(RecordId debtorId) const {
                          QStringLiteral("SELECT name, personal_number, spouse, children, "
                                         "other_dependants, housing_domicile, housing_living, "
                                         "housing_persons, insolvency, pension_exception, "
-                                        "employer_fee, note FROM debtor WHERE id = ?"),
+                                        "employer_fee, at_least_four_orders, note FROM debtor "
+                                        "WHERE id = ?"),
                          {debtorId});
         if (!row.Next()) {
             Refuse(kNoSuchDebtor);
@@ -273,8 +276,9 @@ BookResult<RecordId> TBook::AddDebtor(const DebtorDetails& details) {
                            QStringLiteral("INSERT INTO debtor (name, personal_number, search_key, "
                                           "spouse, children, other_dependants, housing_domicile, "
                                           "housing_living, housing_persons, insolvency, "
-                                          "pension_exception, employer_fee, note) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                          "pension_exception, employer_fee, "
+                                          "at_least_four_orders, note) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                            DebtorValues(details));
         id = added.LastInsertId().toLongLong();
     });
@@ -292,7 +296,8 @@ BookStatus TBook::UpdateDebtor(RecordId debtorId, const DebtorDetails& details) 
             QStringLiteral("UPDATE debtor SET name = ?, personal_number = ?, search_key = ?, "
                            "spouse = ?, children = ?, other_dependants = ?, housing_domicile = ?, "
                            "housing_living = ?, housing_persons = ?, insolvency = ?, "
-                           "pension_exception = ?, employer_fee = ?, note = ? WHERE id = ?"),
+                           "pension_exception = ?, employer_fee = ?, at_least_four_orders = ?, "
+                           "note = ? WHERE id = ?"),
             DebtorValues(details) << debtorId);
         RefuseUnlessOneRow(updated, kNoSuchDebtor);
     });

@@ -40,10 +40,12 @@ struct DebtorDetails {
     QString name;
     QString personalNumber;
     DebtorHousehold household;
-    // Debt relief, the pension exception and the payer's lump sum, as the orders window has them.
+    // Debt relief, the pension exception, the payer's lump sum and four or more proceedings
+    // against the debtor (also at other payers), as the orders window has them.
     bool insolvency = false;
     bool pensionException = false;
     bool employerFee = false;
+    bool atLeastFourOrders = false;
     QString note;
 
     friend bool operator==(const DebtorDetails&, const DebtorDetails&) = default;

@@ -57,7 +57,14 @@ const QStringList kVersion1 = {
     QStringLiteral("CREATE INDEX balance_correction_order ON balance_correction (order_id)"),
 };
 
-const QStringList kMigrations[] = {kVersion1};
+// The debtor's four or more proceedings, also at other payers, which the split then counts
+// whatever the book lists; a debtor of an older book has none declared.
+const QStringList kVersion2 = {
+    QStringLiteral("ALTER TABLE debtor ADD COLUMN"
+                   " at_least_four_orders INTEGER NOT NULL DEFAULT 0"),
+};
+
+const QStringList kMigrations[] = {kVersion1, kVersion2};
 
 } // namespace
 

@@ -52,9 +52,12 @@ MonthClose SplitMonth(const DebtorRecord& debtor, const LawPeriod& period, const
         orders.push_back(
             {d.creditor.toStdString(), d.kind, DayOf(d.delivered), d.owed, d.currentMaintenance});
     }
-    const DeductionSplit split = SplitDeduction(
-        period, SeizablePartsOf(results, netWage), orders,
-        {debtor.details.insolvency, debtor.details.pensionException, debtor.details.employerFee});
+    const DeductionSplit split =
+        SplitDeduction(period, SeizablePartsOf(results, netWage), orders,
+                       {.insolvency = debtor.details.insolvency,
+                        .pensionException = debtor.details.pensionException,
+                        .employerFee = debtor.details.employerFee,
+                        .atLeastFourOrders = debtor.details.atLeastFourOrders});
     MonthClose close{QDate(wageMonth.year(), wageMonth.month(), 1),
                      payday,
                      QString::fromUtf8(period.label),

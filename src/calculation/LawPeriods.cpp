@@ -77,11 +77,12 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle § 26 zákona",
-             "117/1995 Sb. ve znění pro rok 2007; nezabavitelná částka podle NV 595/2006 "
-             "Sb.; životní minimum podle zákona 110/2006 Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle § 26 zákona 117/1995 Sb. ve znění pro rok 2007; "
+            "nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle zákona "
+            "110/2006 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb.; zákon 110/2006 Sb.; § 26 zákona 117/1995 Sb. ve znění pro rok "
                 "2007",
         .sources = "magazin.pamprofi.cz 4. 2. 2008, Změna výpočtu srážek ze mzdy v roce 2008 (2 "
@@ -103,10 +104,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Podle nařízení vlády 595/2006 Sb. § 1 odst. 1 se částka normativních nákladů na "
-             "bydlení pro jednu osobu stanoví pro byt užívaný",
-             "na základě nájemní smlouvy v obci od  50 000 do 99 999 obyvatel."},
+        .housingNote =
+            "Podle nařízení vlády 595/2006 Sb. § 1 odst. 1 se částka normativních nákladů na "
+            "bydlení pro jednu osobu stanoví pro byt užívaný na základě nájemní smlouvy v "
+            "obci od  50 000 do 99 999 obyvatel.",
+        .spouseNote = "",
         .acts =
             "NV 595/2006 Sb.; NV 367/2007 Sb. (normativní náklady na bydlení); zákon 110/2006 Sb.",
         .sources =
@@ -128,11 +130,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 449/2008 Sb..",
-             "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle zákona "
-             "110/2006 Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 449/2008 Sb.. Nezabavitelná částka podle NV 595/2006 "
+            "Sb.; životní minimum podle zákona 110/2006 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb.; NV 449/2008 Sb. (normativní náklady na bydlení); zákon "
                 "110/2006 Sb.",
         .sources = "public.codexis.cz, NV 449/2008 Sb. § 2 (3 804 Kč); mesec.cz 24. 11. 2009, "
@@ -153,11 +155,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 461/2009 Sb..",
-             "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle zákona "
-             "110/2006 Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 461/2009 Sb.. Nezabavitelná částka podle NV 595/2006 "
+            "Sb.; životní minimum podle zákona 110/2006 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb.; NV 461/2009 Sb. (normativní náklady na bydlení); zákon "
                 "110/2006 Sb.",
         .sources = "anti-exekutor.cz, Výpočet nezabavitelného minima (3 126 + 4 597 = 7 723; 5 "
@@ -178,11 +180,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 414/2010 Sb..",
-             "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle zákona "
-             "110/2006 Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 414/2010 Sb.. Nezabavitelná částka podle NV 595/2006 "
+            "Sb.; životní minimum podle zákona 110/2006 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb.; NV 414/2010 Sb. (normativní náklady na bydlení); zákon "
                 "110/2006 Sb.",
         .sources = "novyepis.cz, NV 414/2010 Sb. § 2 (4 863 Kč); businesscenter.podnikatel.cz, "
@@ -203,11 +205,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 408/2011 Sb..",
-             "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle NV 409/2011 "
-             "Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 408/2011 Sb.. Nezabavitelná částka podle NV 595/2006 "
+            "Sb.; životní minimum podle NV 409/2011 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb.; NV 408/2011 Sb. (normativní náklady na bydlení); NV 409/2011 "
                 "Sb. (životní minimum)",
         .sources = "demonia.cz, časopis 1/2013 (dosud 5 841,33; 1 460,33; 8 762; třetina 2 920); "
@@ -228,11 +230,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 482/2012 Sb..",
-             "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle NV 409/2011 "
-             "Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 482/2012 Sb.. Nezabavitelná částka podle NV 595/2006 "
+            "Sb.; životní minimum podle NV 409/2011 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb.; NV 482/2012 Sb. (normativní náklady na bydlení); NV 409/2011 "
                 "Sb. (životní minimum)",
         .sources = "demonia.cz, časopis 1/2013 (5 687 Kč; 6 064,67; 1 516,17; 9 097; třetina 3 "
@@ -253,11 +255,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 440/2013 Sb..",
-             "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle NV 409/2011 "
-             "Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 440/2013 Sb.. Nezabavitelná částka podle NV 595/2006 "
+            "Sb.; životní minimum podle NV 409/2011 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb.; NV 440/2013 Sb. (normativní náklady na bydlení); NV 409/2011 "
                 "Sb. (životní minimum)",
         .sources = "novyepis.cz, NV 440/2013 Sb.; yumpu.com, Jak postupovat v krizových životních "
@@ -279,11 +281,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 327/2014 Sb..",
-             "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle NV 409/2011 "
-             "Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 327/2014 Sb.. Nezabavitelná částka podle NV 595/2006 "
+            "Sb.; životní minimum podle NV 409/2011 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb.; NV 327/2014 Sb. (normativní náklady na bydlení); NV 409/2011 "
                 "Sb. (životní minimum)",
         .sources = "novinky.cz 391435, Dlužníkům v exekucích zůstane navíc pár korun (2015: 6 118 "
@@ -304,11 +306,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 395/2015 Sb..",
-             "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle NV 409/2011 "
-             "Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 395/2015 Sb.. Nezabavitelná částka podle NV 595/2006 "
+            "Sb.; životní minimum podle NV 409/2011 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb.; NV 395/2015 Sb. (normativní náklady na bydlení); NV 409/2011 "
                 "Sb. (životní minimum)",
         .sources = "novinky.cz 391435 (5 858; 6 178,67; 1 544,67); insolvencnizona.cz, "
@@ -331,11 +333,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 449/2016 Sb..",
-             "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle NV 409/2011 "
-             "Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 449/2016 Sb.. Nezabavitelná částka podle NV 595/2006 "
+            "Sb.; životní minimum podle NV 409/2011 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb.; NV 449/2016 Sb. (normativní náklady na bydlení); NV 409/2011 "
                 "Sb. (životní minimum)",
         .sources =
@@ -357,11 +359,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 407/2017 Sb..",
-             "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle NV 409/2011 "
-             "Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 407/2017 Sb.. Nezabavitelná částka podle NV 595/2006 "
+            "Sb.; životní minimum podle NV 409/2011 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb.; NV 407/2017 Sb. (normativní náklady na bydlení); NV 409/2011 "
                 "Sb. (životní minimum)",
         .sources = "praceamzda.cz 4220, Exekuční srážky v roce 2018 (6 225,33; 1 556,33; 9 338; "
@@ -382,11 +384,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 320/2018 Sb..",
-             "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle NV 409/2011 "
-             "Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 320/2018 Sb.. Nezabavitelná částka podle NV 595/2006 "
+            "Sb.; životní minimum podle NV 409/2011 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb.; NV 320/2018 Sb. (normativní náklady na bydlení); NV 409/2011 "
                 "Sb. (životní minimum)",
         .sources = "alfasoftware.cz, Změna nezabavitelných částek pro rok 2020 (2019: 6 428,67; 1 "
@@ -409,11 +411,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 320/2018 Sb..",
-             "Nezabavitelná částka podle NV 595/2006 Sb. ve znění NV 91/2019 Sb.; životní "
-             "minimum podle NV 409/2011 Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 320/2018 Sb.. Nezabavitelná částka podle NV 595/2006 "
+            "Sb. ve znění NV 91/2019 Sb.; životní minimum podle NV 409/2011 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb. ve znění NV 91/2019 Sb.; NV 320/2018 Sb. (normativní náklady "
                 "na bydlení); NV 409/2011 Sb. (životní minimum)",
         .sources = "conto-servis.cz, Změna výpočtu exekučních srážek ze mzdy (hranice dvojnásobek "
@@ -435,11 +437,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 349/2019 Sb..",
-             "Nezabavitelná částka podle NV 595/2006 Sb. ve znění NV 91/2019 Sb.; životní "
-             "minimum podle NV 409/2011 Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 349/2019 Sb.. Nezabavitelná částka podle NV 595/2006 "
+            "Sb. ve znění NV 91/2019 Sb.; životní minimum podle NV 409/2011 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb. ve znění NV 91/2019 Sb.; NV 349/2019 Sb. (normativní náklady "
                 "na bydlení); NV 409/2011 Sb. (životní minimum)",
         .sources = "praceamzda.cz 10647, Parametrické údaje pro srážky ze mzdy v roce 2020 (6 608; "
@@ -460,11 +462,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 349/2019 Sb..",
-             "Nezabavitelná částka podle NV 595/2006 Sb. ve znění NV 91/2019 Sb.; životní "
-             "minimum podle NV 61/2020 Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 349/2019 Sb.. Nezabavitelná částka podle NV 595/2006 "
+            "Sb. ve znění NV 91/2019 Sb.; životní minimum podle NV 61/2020 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb. ve znění NV 91/2019 Sb.; NV 349/2019 Sb. (normativní náklady "
                 "na bydlení); NV 61/2020 Sb. (životní minimum)",
         .sources = "alfasoftware.cz, blog, zvýšení životního minima od 1. 4. 2020 (6 908; 1 727; "
@@ -485,11 +487,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 349/2019 Sb..",
-             "Nezabavitelná částka podle NV 595/2006 Sb. ve znění NV 62/2020 Sb.; životní "
-             "minimum podle NV 61/2020 Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 349/2019 Sb.. Nezabavitelná částka podle NV 595/2006 "
+            "Sb. ve znění NV 62/2020 Sb.; životní minimum podle NV 61/2020 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb. ve znění NV 91/2019 Sb. a NV 62/2020 Sb.; NV 349/2019 Sb. "
                 "(normativní náklady na bydlení); NV 61/2020 Sb. (životní minimum)",
         .sources = "tripartita.cz (od 1. 7. 2020 tři čtvrtiny a třetina na osobu); zubanlegal.cz, "
@@ -511,11 +513,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = false,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV pro rok 2021.",
-             "Nezabavitelná částka podle NV 595/2006 Sb. ve znění NV 62/2020 Sb.; životní "
-             "minimum podle NV 61/2020 Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV pro rok 2021. Nezabavitelná částka podle NV 595/2006 "
+            "Sb. ve znění NV 62/2020 Sb.; životní minimum podle NV 61/2020 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb. ve znění NV 91/2019 Sb. a NV 62/2020 Sb.; nařízení vlády o "
                 "normativních nákladech na bydlení pro rok 2021 (číslo neověřeno); NV 61/2020 "
                 "Sb. (životní minimum)",
@@ -538,11 +540,12 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = true,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 507/2021 Sb. a navýšení",
-             "1 120 Kč podle zákona 17/2022 Sb., jak je čte Ministerstvo spravedlnosti (i "
-             "stanovisko NS Cpjn 202/2022); NV 595/2006 Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 507/2021 Sb. a navýšení 1 120 Kč podle zákona "
+            "17/2022 Sb., jak je čte Ministerstvo spravedlnosti (i stanovisko NS Cpjn "
+            "202/2022); NV 595/2006 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb. ve znění NV 91/2019 Sb. a NV 62/2020 Sb.; NV 507/2021 Sb. (6 "
                 "815 Kč); zákon 17/2022 Sb. (§ 26a zákona 117/1995 Sb., navýšení 1 120 Kč); NV "
                 "61/2020 Sb. (životní minimum)",
@@ -566,11 +569,12 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = true,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 507/2021 Sb. a navýšení",
-             "1 120 Kč podle zákona 17/2022 Sb.; nezabavitelná částka podle NV 595/2006 Sb.; "
-             "životní minimum podle NV 75/2022 Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 507/2021 Sb. a navýšení 1 120 Kč podle zákona "
+            "17/2022 Sb.; nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle "
+            "NV 75/2022 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb. ve znění NV 91/2019 Sb. a NV 62/2020 Sb.; NV 507/2021 Sb. a "
                 "zákon 17/2022 Sb. (7 935 Kč); NV 75/2022 Sb. (životní minimum)",
         .sources = "novyepis.cz, NV 75/2022 Sb. (4 250 Kč od 1. 4. 2022); magazin.pamprofi.cz, "
@@ -591,11 +595,12 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = true,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 507/2021 Sb. a navýšení",
-             "1 120 Kč podle zákona 17/2022 Sb.; nezabavitelná částka podle NV 595/2006 Sb.; "
-             "životní minimum podle NV 204/2022 Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 507/2021 Sb. a navýšení 1 120 Kč podle zákona "
+            "17/2022 Sb.; nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle "
+            "NV 204/2022 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb. ve znění NV 91/2019 Sb. a NV 62/2020 Sb.; NV 507/2021 Sb. a "
                 "zákon 17/2022 Sb. (7 935 Kč); NV 204/2022 Sb. (životní minimum)",
         .sources = "alfasoftware.cz, Červencové zvýšení nezabavitelné částky (9 416,25; 3 138,75; "
@@ -616,11 +621,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = true,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
-             "do 99 999 obyvatel podle NV 507/2021 Sb., navýšení",
-             "podle zákona 17/2022 Sb. a polovina zvýšení podle NV 289/2022 Sb. (§ 4 NV "
-             "595/2006 Sb.)."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 "
+            "do 99 999 obyvatel podle NV 507/2021 Sb., navýšení podle zákona 17/2022 Sb. a "
+            "polovina zvýšení podle NV 289/2022 Sb. (§ 4 NV 595/2006 Sb.).",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb. ve znění NV 91/2019 Sb., NV 62/2020 Sb. a NV 289/2022 Sb.; NV "
                 "507/2021 Sb., zákon 17/2022 Sb. a NV 289/2022 Sb. (7 935 + 4 500 / 2 = 10 185 "
                 "Kč); NV 204/2022 Sb. (životní minimum)",
@@ -644,10 +649,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = true,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu nebo dvě osoby v nájemním bytě v obci "
-             "s alespoň 70 000 obyvateli podle NV 595/2006 Sb.",
-             "ve znění NV 466/2022 Sb.; životní minimum podle NV 436/2022 Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu nebo dvě osoby v nájemním bytě v obci s "
+            "alespoň 70 000 obyvateli podle NV 595/2006 Sb. ve znění NV 466/2022 Sb.; životní "
+            "minimum podle NV 436/2022 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb. ve znění NV 466/2022 Sb.; nařízení vlády o normativních "
                 "nákladech na bydlení pro rok 2023 (číslo neověřeno); NV 436/2022 Sb. (životní "
                 "minimum)",
@@ -670,10 +676,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = false,
         .employerFeeOffered = true,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu nebo dvě osoby v nájemním bytě v obci "
-             "s alespoň 70 000 obyvateli podle NV 595/2006 Sb.",
-             "ve znění NV 466/2022 Sb.; životní minimum podle NV 436/2022 Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu nebo dvě osoby v nájemním bytě v obci s "
+            "alespoň 70 000 obyvateli podle NV 595/2006 Sb. ve znění NV 466/2022 Sb.; životní "
+            "minimum podle NV 436/2022 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb. ve znění NV 466/2022 Sb.; nařízení vlády o normativních "
                 "nákladech na bydlení pro rok 2024 (číslo neověřeno); NV 436/2022 Sb. (životní "
                 "minimum)",
@@ -696,10 +703,11 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = false,
         .fourOrdersRule = true,
         .employerFeeOffered = true,
-        .footnote =
-            {"Normativní náklady na bydlení pro jednu nebo dvě osoby v nájemním bytě v obci "
-             "s alespoň 70 000 obyvateli podle NV 595/2006 Sb.",
-             "ve znění NV 466/2022 Sb.; životní minimum podle NV 436/2022 Sb."},
+        .housingNote =
+            "Normativní náklady na bydlení pro jednu nebo dvě osoby v nájemním bytě v obci s "
+            "alespoň 70 000 obyvateli podle NV 595/2006 Sb. ve znění NV 466/2022 Sb.; životní "
+            "minimum podle NV 436/2022 Sb.",
+        .spouseNote = "",
         .acts = "NV 595/2006 Sb. ve znění NV 466/2022 Sb.; nařízení vlády o normativních "
                 "nákladech na bydlení pro rok 2024 (číslo neověřeno); NV 436/2022 Sb. (životní "
                 "minimum); zákon 252/2024 Sb. (změna o. s. ř. od 1. 10. 2024: čtyři a více "
@@ -724,10 +732,10 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = true,
         .fourOrdersRule = true,
         .employerFeeOffered = true,
-        .footnote =
-            {"Normativní náklady na bydlení k 1. 1. 2025: nájemní byt, 1–2 osoby, obec od 70 "
-             "000 obyvatel (NV 465/2024 Sb., NV 441/2024 Sb.).",
-             kSpouseNote},
+        .housingNote =
+            "Normativní náklady na bydlení k 1. 1. 2025: nájemní byt, 1–2 osoby, obec od 70 "
+            "000 obyvatel (NV 465/2024 Sb., NV 441/2024 Sb.).",
+        .spouseNote = kSpouseNote,
         .acts = "NV 595/2006 Sb. ve znění NV 441/2024 Sb.; NV 465/2024 Sb. (normativní náklady "
                 "na bydlení); NV 436/2022 Sb. (životní minimum)",
         .sources = "mesec.cz, Jak si spočítat, kolik vám od ledna zůstane při exekuci ze mzdy "
@@ -750,9 +758,10 @@ constexpr std::array kPeriods = std::to_array<LawPeriod>({
         .spouseOnlyWithPension = true,
         .fourOrdersRule = true,
         .employerFeeOffered = true,
-        .footnote = {"Místo nákladů na bydlení normativní nájemné 9 430 Kč + energetický paušál 2 "
-                     "300 Kč (1 osoba, obec od 70 000 obyv.; NV 548/2025 Sb.).",
-                     kSpouseNote},
+        .housingNote =
+            "Místo nákladů na bydlení normativní nájemné 9 430 Kč + energetický paušál 2 300 "
+            "Kč (1 osoba, obec od 70 000 obyv.; NV 548/2025 Sb.).",
+        .spouseNote = kSpouseNote,
         .acts = "NV 595/2006 Sb. ve znění NV 548/2025 Sb.; zákon 151/2025 Sb. (normativní "
                 "nájemné § 28, sdělení MPSV 526/2025 Sb.: 9 430 Kč; energetický paušál § 32: 2 "
                 "300 Kč); NV 361/2025 Sb. (životní minimum)",

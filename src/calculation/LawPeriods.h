@@ -88,8 +88,10 @@ struct LawPeriod {
     // From 2022 the payer of the wage may keep a lump sum for making the deductions
     // (vyhláška 330/2001 Sb. § 24a as amended by 517/2021 Sb.).
     bool employerFeeOffered;
-    // The window's footnote on the housing case and its legal source, in two lines.
-    const char* footnote[2];
+    // The notes on the housing case with its legal source and, from 2025, on the spouse's
+    // pension rule (empty before). Each is whole; how they are laid out is the window's.
+    const char* housingNote;
+    const char* spouseNote;
     // The acts that set the row, and the public sources its figures were checked against.
     const char* acts;
     const char* sources;

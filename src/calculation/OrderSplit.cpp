@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 inline namespace SEKVORA_BACKEND {
 
@@ -12,11 +13,14 @@ namespace {
 constexpr int64_t kHalersPerCrown = 100;
 // 10^13 Kč: more than anyone owes, and sums over thousands of orders stay within int64_t.
 constexpr int64_t kLargestHalers = 1'000'000'000'000'000;
-// The payer's lump sum, 50 Kč a month (vyhláška 330/2001 Sb. § 24a; mesec.cz, "Exekuční
-// srážky ze mzdy: důvod, proč vám každý měsíc chybí ze mzdy 50 Kč").
+// The payer's lump sum, 50 Kč a month (§ 270 (2) OSŘ as of zákon 286/2021 Sb., vyhláška
+// 330/2001 Sb. § 24a; mesec.cz, "Exekuční srážky ze mzdy: důvod, proč vám každý měsíc chybí ze
+// mzdy 50 Kč"). Only for orders issued from 2022 (akhsb.com; not confirmed from the law's text):
+// the split does not know when an order was issued, so the clerk's box decides.
 constexpr int64_t kEmployerFeeCrowns = 50;
-// Four or more orders for money let the other claims take the second third (conto-servis.cz,
-// "Exekuční srážky po 1. 10. 2024"; mesec.cz 17. 10. 2024).
+// Four or more orders for money let the other claims take the second third (zákon 252/2024 Sb.,
+// § 279 odst. 4 OSŘ as praceamzda.cz cites it; conto-servis.cz, "Exekuční srážky po 1. 10. 2024";
+// mesec.cz 17. 10. 2024).
 constexpr std::ptrdiff_t kOrdersForTheSecondThird = 4;
 
 int64_t ToHalers(Amount amount) { return std::clamp<int64_t>(HalersOf(amount), 0, kLargestHalers); }
@@ -231,12 +235,21 @@ void PaySecondThird(std::vector<Claim>& claims, int64_t pot, bool fourOrdersRule
     }
 }
 
-// Orders paid off are not counted (how the law counts them is not confirmed).
-bool FourOrdersRule(const LawPeriod& period, const std::vector<Claim>& claims,
-                    const SplitOptions& options) {
+// Which four-orders rule applies, if any. The sources speak of four or more proceedings
+// ordered against the debtor ("Při nařízených čtyřech a více exekucích", mesec.cz 17. 10. 2024),
+// not of the orders delivered to this payer: the clerk who knows of others declares them.
+// Counted here are the listed orders still owing (how the law counts them is not confirmed).
+std::optional<SplitRule> FourOrdersRule(const LawPeriod& period, const std::vector<Claim>& claims,
+                                        const SplitOptions& options) {
+    if (!period.fourOrdersRule || options.pensionException) {
+        return std::nullopt;
+    }
+    if (options.atLeastFourOrders) {
+        return SplitRule::FourOrdersDeclared;
+    }
     const auto open = std::count_if(claims.begin(), claims.end(),
                                     [](const Claim& claim) { return claim.owed > 0; });
-    return period.fourOrdersRule && !options.pensionException && open >= kOrdersForTheSecondThird;
+    return open >= kOrdersForTheSecondThird ? std::optional(SplitRule::FourOrders) : std::nullopt;
 }
 
 int64_t Paid(const std::vector<Claim>& claims) {
@@ -287,10 +300,11 @@ int64_t PayOrders(std::vector<Claim>& claims, const Pots& pots, bool fourOrdersR
 // The rules of a month outside debt relief. The pension exception is in force wherever the
 // four-orders rule is, whatever the number of orders.
 std::set<SplitRule> RulesOfOrders(const LawPeriod& period, const SeizableParts& parts,
-                                  const SplitOptions& options, bool fourOrders, int64_t fee) {
+                                  const SplitOptions& options, std::optional<SplitRule> fourOrders,
+                                  int64_t fee) {
     std::set<SplitRule> rules = {SplitRule::OrderOfClaims};
     if (fourOrders) {
-        rules.insert(SplitRule::FourOrders);
+        rules.insert(*fourOrders);
     }
     if (period.fourOrdersRule && options.pensionException) {
         rules.insert(SplitRule::PensionException);
@@ -340,8 +354,9 @@ DeductionSplit SplitDeduction(const LawPeriod& period, const SeizableParts& part
         toAdministrator = pots.firstThird + pots.secondThird + pots.aboveLimit;
         split.rules = {SplitRule::DebtRelief};
     } else {
-        const bool fourOrders = FourOrdersRule(period, claims, options);
-        fee = PayOrders(claims, pots, fourOrders, options.employerFee && period.employerFeeOffered);
+        const std::optional<SplitRule> fourOrders = FourOrdersRule(period, claims, options);
+        fee = PayOrders(claims, pots, fourOrders.has_value(),
+                        options.employerFee && period.employerFeeOffered);
         split.rules = RulesOfOrders(period, parts, options, fourOrders, fee);
     }
     split.orders.reserve(claims.size());

@@ -46,6 +46,9 @@ struct SplitOptions {
     bool pensionException = false;
     // The payer of the wage takes its lump sum.
     bool employerFee = false;
+    // The clerk knows of four or more proceedings against the debtor, also at other payers: the
+    // four-orders rule applies whatever this list holds.
+    bool atLeastFourOrders = false;
 };
 
 // What a pass found seizable this month, and the net wage it was found in.
@@ -67,6 +70,8 @@ enum class SplitRule {
     OrderOfClaims,
     // Four or more orders still owing: the other claims take the second third too.
     FourOrders,
+    // The same, because the clerk declared four or more proceedings against the debtor.
+    FourOrdersDeclared,
     // The debtor has proved the pension exception where the four-orders rule is in force.
     PensionException,
     // A part of the wage above the limit, seized in full (NV 595/2006 Sb., "částka, nad kterou

@@ -2,6 +2,7 @@
 
 #include "AmountText.h"
 #include "DayText.h"
+#include "OrderChecks.h"
 #include "OrderTexts.h"
 
 #include <algorithm>
@@ -88,6 +89,15 @@ QString TOrdersModel::Caption(int column) {
     return {};
 }
 
+// OSŘ § 280 (2) pays current maintenance first and arrears after it, both out of one order.
+QString TOrdersModel::Description(int column) {
+    if (column == Owed) {
+        return QStringLiteral("Vše, co exekuce ještě vymáhá. U výživného dlužné výživné i běžné "
+                              "výživné tohoto měsíce.");
+    }
+    return {};
+}
+
 int TOrdersModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
@@ -132,12 +142,20 @@ QVariant TOrdersModel::data(const QModelIndex& index, int role) const {
     // An editor starts from the text the cell shows.
     case Qt::EditRole:
         return Text(index.row(), index.column());
-    // A screen reader reads each cell with its column's caption.
+    // A screen reader reads each cell with its column's caption, and what to check in it.
     case Qt::AccessibleTextRole: {
         const QString text = Text(index.row(), index.column());
+        const QString doubt = DoubtIn(index.row(), index.column());
         return Caption(index.column()) + QStringLiteral(": ") +
-               (text.isEmpty() ? QStringLiteral("nic") : text);
+               (text.isEmpty() ? QStringLiteral("nic") : text) +
+               (doubt.isEmpty() ? QString() : QStringLiteral(", pozor: ") + doubt);
     }
+    case Qt::ToolTipRole: {
+        const QString doubt = DoubtIn(index.row(), index.column());
+        return doubt.isEmpty() ? QVariant(Description(index.column())) : QVariant(doubt);
+    }
+    case DoubtRole:
+        return !DoubtIn(index.row(), index.column()).isEmpty();
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(IsAmount(index.column()) || index.column() == Place
                                        ? Qt::AlignRight | Qt::AlignVCenter
@@ -151,6 +169,10 @@ QVariant TOrdersModel::data(const QModelIndex& index, int role) const {
 QVariant TOrdersModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
         return Caption(section);
+    }
+    if (orientation == Qt::Horizontal &&
+        (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole)) {
+        return Description(section);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
@@ -276,6 +298,26 @@ void TOrdersModel::ShowSplit(const std::vector<OrderDeduction>& shares) {
     if (!m_rows.empty()) {
         Q_EMIT dataChanged(index(0, Deduction), index(rowCount() - 1, StillOwed));
     }
+}
+
+void TOrdersModel::SetToday(const QDate& today) {
+    if (today == m_today) {
+        return;
+    }
+    m_today = today;
+    if (!m_rows.empty()) {
+        Q_EMIT dataChanged(index(0, Delivered), index(rowCount() - 1, Delivered));
+    }
+}
+
+QString TOrdersModel::DoubtIn(int row, int column) const {
+    QStringList doubts;
+    for (const OrderDoubt doubt : DoubtsOf(m_rows[row], m_today)) {
+        if (ColumnOf(doubt) == column) {
+            doubts << DoubtText(doubt, m_rows[row]);
+        }
+    }
+    return doubts.join(QStringLiteral("; "));
 }
 
 // A row inserted or removed moves the places of others: Qt's views learn of the rows first, with

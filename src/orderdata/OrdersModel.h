@@ -14,10 +14,14 @@ class TOrdersModel : public QAbstractTableModel {
 
 public:
     enum Column { Place, Creditor, Kind, Delivered, Owed, Current, Deduction, StillOwed, Columns };
+    // True in a cell that holds a doubt of OrderChecks; its tooltip says what to check.
+    static constexpr int DoubtRole = Qt::UserRole;
 
     using QAbstractTableModel::QAbstractTableModel;
 
     static QString Caption(int column);
+    // What the column holds, where its caption alone does not say it.
+    static QString Description(int column);
     // Whether the column holds amounts in Kč.
     static bool IsAmount(int column);
 
@@ -47,6 +51,8 @@ public:
     void ShowSplit(const std::vector<OrderDeduction>& shares);
     // The cell's text as the table shows it.
     QString Text(int row, int column) const;
+    // The day a delivery after which is in the future.
+    void SetToday(const QDate& today);
 
 Q_SIGNALS:
     void ordersChanged();
@@ -56,8 +62,11 @@ private:
                      std::vector<OrderRow>::const_iterator last);
     void RemoveRange(int first, int count);
     void UpdatePlaces();
+    // What to check in the cell, or nothing.
+    QString DoubtIn(int row, int column) const;
 
     std::vector<OrderRow> m_rows;
     std::vector<int> m_places;
     std::vector<OrderDeduction> m_shares;
+    QDate m_today = QDate::currentDate();
 };

@@ -2,6 +2,7 @@
 
 #include "AmountText.h"
 #include "ErrorBox.h"
+#include "OrderChecks.h"
 #include "SheetClipboard.h"
 #include "SheetPrinting.h"
 #include "Startup.h"
@@ -54,6 +55,8 @@ constexpr RuleNote kRuleNotes[] = {
                                "napřed běžnému výživnému, pak dlužnému, pak ostatním přednostním "
                                "pohledávkám podle pořadí"},
     {SplitRule::FourOrders, "4 a více exekucí: obě třetiny i pro nepřednostní pohledávky"},
+    {SplitRule::FourOrdersDeclared, "dlužník má nejméně 4 exekuce (i u jiných plátců): obě "
+                                    "třetiny i pro nepřednostní pohledávky"},
     {SplitRule::PensionException, "výjimka pro důchodce: 2. třetina jen přednostním pohledávkám "
                                   "i při 4 a více exekucích"},
     {SplitRule::AboveTheLimit, "část nad limitem se sráží celá, podle pořadí doručení"},
@@ -111,15 +114,17 @@ void TFormOrders::FollowPass(const PassResults& results, Amount netEarnings,
     ShowOptions();
 }
 
-// The lump sum is offered from 2022 and not in debt relief; the pension exception only where the
-// four-orders rule is in force, and not in debt relief either.
+// The lump sum is offered from 2022 and not in debt relief; the pension exception and the four
+// orders declared only where the four-orders rule is in force, and not in debt relief either.
 void TFormOrders::ShowOptions() {
     const bool insolvency = CHBInsolvency->isChecked();
     {
         const QSignalBlocker feeBlocker(CHBEmployerFee);
         const QSignalBlocker pensionBlocker(CHBPensionException);
+        const QSignalBlocker fourOrdersBlocker(CHBFourOrders);
         Offer(*CHBEmployerFee, m_period->employerFeeOffered && !insolvency);
         Offer(*CHBPensionException, m_period->fourOrdersRule && !insolvency);
+        Offer(*CHBFourOrders, m_period->fourOrdersRule && !insolvency);
     }
     Recalculate();
 }
@@ -127,7 +132,8 @@ void TFormOrders::ShowOptions() {
 SplitOptions TFormOrders::Options() const {
     return {.insolvency = CHBInsolvency->isChecked(),
             .pensionException = CHBPensionException->isChecked(),
-            .employerFee = CHBEmployerFee->isChecked()};
+            .employerFee = CHBEmployerFee->isChecked(),
+            .atLeastFourOrders = CHBFourOrders->isChecked()};
 }
 
 void TFormOrders::Recalculate() {
@@ -135,7 +141,15 @@ void TFormOrders::Recalculate() {
     m_split = SplitDeduction(*m_period, m_parts, orders, Options());
     m_orders.ShowSplit(m_split.orders);
     LabelMaintenanceNote->setVisible(AnyOf(m_orders, OrderKind::Maintenance));
+    ShowDoubts();
     ShowSummary();
+}
+
+void TFormOrders::ShowDoubts() {
+    m_orders.SetToday(m_today());
+    const QStringList lines = DoubtLines(m_orders.Rows(), m_today());
+    LabelDoubts->setText(QStringLiteral("Zkontrolujte:\n") + lines.join(u'\n'));
+    LabelDoubts->setVisible(!lines.isEmpty());
 }
 
 void TFormOrders::ShowSummary() {
@@ -225,6 +239,9 @@ TableSheet TFormOrders::Sheet() const {
     sheet.notes = LabelRules->text().split(u'\n');
     if (LabelMaintenanceNote->isVisibleTo(this)) {
         sheet.notes << LabelMaintenanceNote->text();
+    }
+    if (LabelDoubts->isVisibleTo(this)) {
+        sheet.notes << LabelDoubts->text().split(u'\n');
     }
     sheet.date = m_today();
     sheet.program = QApplication::applicationName() + ' ' + QApplication::applicationVersion();

@@ -33,6 +33,7 @@ public Q_SLOTS:
 
 private:
     SplitOptions Options() const;
+    void ShowDoubts();
     void ShowSummary();
     QString RulesText() const;
     TableSheet Sheet() const;

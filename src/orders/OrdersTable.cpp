@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <memory>
@@ -98,6 +99,9 @@ QWidget* TOrderDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         editor = text;
     }
     editor->setAccessibleName(EditorName(index));
+    // Where the caption alone does not say what to type, the editor says it as the column does.
+    editor->setAccessibleDescription(TOrdersModel::Description(column));
+    editor->setToolTip(TOrdersModel::Description(column));
     return editor;
 }
 
@@ -177,6 +181,14 @@ void TOrderDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelI
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         option->palette.setColor(group, QPalette::HighlightedText,
                                  ReadableOn(option->palette.color(group, QPalette::Highlight)));
+    }
+    // A doubt is marked by the style's own warning sign, which reads on every palette.
+    if (index.data(TOrdersModel::DoubtRole).toBool()) {
+        const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
+        option->icon = style->standardIcon(QStyle::SP_MessageBoxWarning, option, option->widget);
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        const int side = option->fontMetrics.height();
+        option->decorationSize = QSize(side, side);
     }
 }
 

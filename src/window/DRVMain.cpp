@@ -38,6 +38,38 @@ void ShowCase(QComboBox& box, int index, const char* text) {
     // Fitted afresh in the window's font.
     box.lineEdit()->setFont(QFont());
 }
+
+// Up to 2024 the housing note ran on over both lines, broken where the window's design broke it
+// (at no width a rule could give); those rows keep their lines. From 2025 each note has a line.
+constexpr CalendarDay kEachNoteItsLineFrom = {2025, 1, 1};
+// Where the second line of those rows begins; a new row adds none.
+constexpr const char* kSecondLinesUpTo2024[] = {
+    "117/1995 Sb. ve znění",               // 2007
+    "na základě nájemní smlouvy",          // 2008
+    "Nezabavitelná částka",                // 2009 to 2021
+    "1 120 Kč podle zákona",               // January to September 2022
+    "podle zákona 17/2022 Sb. a polovina", // October to December 2022
+    "ve znění NV 466/2022 Sb.;",           // 2023 and 2024
+};
+
+struct NoteLines {
+    QString first;
+    QString second;
+};
+
+NoteLines NoteLinesOf(const LawPeriod& period) {
+    const QString housing = QString::fromUtf8(period.housingNote);
+    if (period.first >= kEachNoteItsLineFrom) {
+        return {housing, QString::fromUtf8(period.spouseNote)};
+    }
+    for (const char* second : kSecondLinesUpTo2024) {
+        const qsizetype at = housing.indexOf(' ' + QString::fromUtf8(second));
+        if (at >= 0) {
+            return {housing.left(at), housing.mid(at + 1)};
+        }
+    }
+    return {housing, QString()};
+}
 } // namespace
 
 TFormMain::TFormMain(Clock today, QWidget* parent)
@@ -263,7 +295,7 @@ void TFormMain::ShowPeriod(const LawPeriod& period) {
     LabelWifeMarker->setVisible(period.spouseOnlyWithPension);
     LabelSpouseMarker->setVisible(period.spouseOnlyWithPension);
     CHBWife->setAccessibleDescription(
-        period.spouseOnlyWithPension ? QString::fromUtf8(period.footnote[1]) : m_spouseDescription);
+        period.spouseOnlyWithPension ? QString::fromUtf8(period.spouseNote) : m_spouseDescription);
 }
 
 // Where the table does not reach today, the row standing in for today's law says so for as
@@ -302,16 +334,17 @@ void TFormMain::ShowHousingCase(const LawPeriod& period) {
     ShowCase(*CBPersonInHome, period.referenceCase.persons, period.referenceCaseTexts.persons);
 }
 
-// The housing note is also what the three lists say to a screen reader.
+// The housing note is also what the three lists say to a screen reader, which reads the second
+// line only where it is a note of its own.
 void TFormMain::ShowFootnote(const LawPeriod& period) {
-    const QString first = QString::fromUtf8(period.footnote[0]);
-    const QString second = QString::fromUtf8(period.footnote[1]);
-    const QString housingNote = period.spouseOnlyWithPension ? first : first + ' ' + second;
-    Label15->setText(first);
+    const QString housingNote = QString::fromUtf8(period.housingNote);
+    const QString spouseNote = QString::fromUtf8(period.spouseNote);
+    const NoteLines lines = NoteLinesOf(period);
+    Label15->setText(lines.first);
     Label15->setAccessibleName(housingNote);
-    Label16->setText(second);
-    Label16->setProperty("accessibleHidden", !period.spouseOnlyWithPension);
-    Label16->setAccessibleName(period.spouseOnlyWithPension ? second : QString());
+    Label16->setText(lines.second);
+    Label16->setProperty("accessibleHidden", spouseNote.isEmpty());
+    Label16->setAccessibleName(spouseNote);
     for (QLabel* line : {Label15, Label16}) {
         line->setFont(QFont());
     }

@@ -118,19 +118,24 @@ RULES = ("1. třetina všem pohledávkám podle pořadí doručení; 2. třetina
          "pak dlužnému, pak ostatním přednostním pohledávkám podle pořadí\n"
          "část nad limitem se sráží celá, podle pořadí doručení")
 # The orders window as the net wage of 30 000 Kč typed in the main window leaves it, before any
-# order. Wages for 2008 knew neither the lump sum nor the pension exception: those boxes are off.
+# order. Wages for 2008 knew neither the lump sum nor the four-orders rule: those boxes are off.
 ORDER_CONTROLS = [
     row(None, "Exekuce", "table", CHECK, [],
         "Jedna exekuce na řádek. Tab a Enter přecházejí mezi buňkami, psaní buňku přepíše, F2 ji "
         "upraví, Insert přidá řádek, Ctrl+A vybere všechny řádky, Delete odebere vybrané (nebo "
         "aktuální), Ctrl+V vloží řádky ze schránky, Ctrl+Z vrátí poslední změnu a Ctrl+Y ji "
-        "udělá znovu."),
+        "udělá znovu. Dluží je vše, co exekuce ještě vymáhá, u výživného dlužné výživné i běžné "
+        "výživné tohoto měsíce."),
     row(None, "Oddlužení", "check box", CHECK, [],
         "Dlužník je v oddlužení: srážka jde insolvenčnímu správci a exekuce se nesrážejí; "
         "paušální náhrada se neplatí.", keys="Alt+O"),
     row(None, "Výjimka pro důchodce", "check box", FIXED, [],
         "Dlužník prokázal výjimku pro poživatele důchodu: ani při čtyřech a více exekucích nejde "
         "druhá třetina nepřednostním pohledávkám."),
+    row(None, "Dlužník má nejméně 4 exekuce", "check box", FIXED, [],
+        "Proti dlužníkovi se vedou nejméně čtyři exekuce, i u jiných plátců: druhá třetina jde "
+        "i nepřednostním pohledávkám, ať seznam obsahuje kolik exekucí chce; od mezd za říjen "
+        "2024, ne při výjimce pro důchodce."),
     row(None, "Paušální náhrada plátci (50 Kč)", "check box", FIXED, [],
         "Plátce mzdy si ponechá paušální náhradu za provádění srážek, nejvýše třetinu sražené "
         "částky; nabízí se od roku 2022."),
@@ -167,7 +172,9 @@ TYPED_ORDER = [
     ("n", "nepřednostní", "list item", None),
     ("Tab", "Doručeno: 16. 6. 2008", "table cell", None),
     ("1 0 period space 1 period space 2 0 0 8", "Doručeno, řádek 1", "text", "10. 1. 2008"),
-    ("Tab", "Dluží: 0,00", "table cell", None),
+    # A new order owes nothing yet, and the cell says what to check.
+    ("Tab", "Dluží: 0,00, pozor: dluží 0 Kč, nic se nesrazí a exekuce se nepočítá mezi 4; "
+     "zkontrolujte dlužnou částku", "table cell", None),
     ("1 0 0 0 0 0", "Dluží, řádek 1", "text", "100000"),
     ("Return", "Oddlužení", "check box", None),
 ]

@@ -1,5 +1,6 @@
 #include "BookSchema.h"
 #include "BookTestFixture.h"
+#include "BookValues.h"
 #include "Halers.h"
 #include "MonthCalculation.h"
 
@@ -45,6 +46,38 @@ QString Pragma(const QString& path, const QString& name) {
     }
     QSqlDatabase::removeDatabase(name);
     return value;
+}
+
+// A book as the first version of the schema made it, by its own statements: the employer, a
+// debtor with every option but the four orders, which that version did not know, and an order.
+void MakeVersion1Book(const QString& path) {
+    const QString name = QStringLiteral("version 1");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        for (const QString& sql : BookMigrations().front()) {
+            ASSERT_TRUE(query.exec(sql)) << sql.toStdString();
+        }
+        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE employer SET name = 'Strojírny Louny'")));
+        ASSERT_TRUE(query.prepare(QStringLiteral(
+            "INSERT INTO debtor (id, name, personal_number, search_key, spouse, children, "
+            "other_dependants, housing_domicile, housing_living, housing_persons, insolvency, "
+            "pension_exception, employer_fee, note) "
+            "VALUES (7, ?, '905512/1234', ?, 1, 2, 1, 3, 1, 2, 0, 1, 1, 'Zálohy neposílat.')")));
+        query.addBindValue(QStringLiteral("Jana Dvořáková"));
+        query.addBindValue(SearchKey(QStringLiteral("Jana Dvořáková\n905512/1234")));
+        ASSERT_TRUE(query.exec());
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "INSERT INTO enforcement_order (id, debtor_id, creditor, kind, delivered, first_owed, "
+            "owed, current_maintenance, case_reference, account, variable_symbol) VALUES (3, 7, "
+            "'Petr Dvořák', 'maintenance', '2024-03-01', 250000, 123456, 2500, '12 EXE 34/24', "
+            "'19-2000145399/0800', '1234')")));
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA application_id = 1399155574")));
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version = 1")));
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 int RowsOf(const QString& path, const QString& sql) {
@@ -121,6 +154,43 @@ TEST_F(BookTest, ANewBookIsItsOwnersOnlyKeptInWalModeAtTheLatestVersion) {
     EXPECT_EQ(Book().ListDebtors()->size(), 1u);
 }
 
+TEST_F(BookTest, AVersion1BookIsMigratedAndKeepsItsData) {
+    const QString path = FolderPath(QStringLiteral("stara.sqlite"));
+    MakeVersion1Book(path);
+    if (HasFatalFailure()) {
+        return;
+    }
+    std::unique_ptr<TBook> book = Open(path);
+    ASSERT_TRUE(book);
+    EXPECT_EQ(Pragma(path, QStringLiteral("user_version")).toInt(), LatestBookVersion());
+    EXPECT_EQ(book->LoadEmployer()->name, QStringLiteral("Strojírny Louny"));
+    EXPECT_EQ(Names(*book->SearchDebtors(QStringLiteral("dvorak"))),
+              std::vector<QString>{QStringLiteral("Jana Dvořáková")});
+    const BookResult<DebtorRecord> debtor = book->LoadDebtor(7);
+    ASSERT_DONE(debtor);
+    DebtorDetails expected =
+        Debtor(QStringLiteral("Jana Dvořáková"), QStringLiteral("905512/1234"));
+    expected.household = {true, 2, 1, {3, 1, 2}};
+    expected.pensionException = true;
+    expected.employerFee = true;
+    expected.note = QStringLiteral("Zálohy neposílat.");
+    EXPECT_EQ(debtor->details, expected);
+    ASSERT_EQ(debtor->orders.size(), 1u);
+    OrderDetails order =
+        Order(QStringLiteral("Petr Dvořák"), OrderKind::Maintenance, Amount(123456) / 100, 25);
+    order.caseReference = QStringLiteral("12 EXE 34/24");
+    EXPECT_EQ(debtor->orders[0].details, order);
+    EXPECT_EQ(debtor->orders[0].firstOwed, Amount(2500));
+
+    // The new flag is kept from then on.
+    expected.atLeastFourOrders = true;
+    ASSERT_DONE(book->UpdateDebtor(7, expected));
+    book.reset();
+    book = Open(path);
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->LoadDebtor(7)->details, expected);
+}
+
 TEST_F(BookTest, TheEmployerIsKeptOncePerBook) {
     EXPECT_EQ(*Book().LoadEmployer(), Employer{});
     const Employer employer = {QStringLiteral("Strojírny Louny, a. s."), QStringLiteral("12345678"),
@@ -172,6 +242,7 @@ TEST_F(BookTest, ADebtorAndTheirOrdersReadBackAsStored) {
     details.insolvency = true;
     details.pensionException = true;
     details.employerFee = true;
+    details.atLeastFourOrders = true;
     details.note = QStringLiteral("Zálohy na mzdu neposílat.");
     const RecordId debtor = *Book().AddDebtor(details);
     const OrderDetails maintenance =

@@ -143,7 +143,8 @@ QString BookDump(const TBook& book) {
             << d.household.spouse << d.household.children << d.household.otherDependants
             << d.household.housing.domicile << d.household.housing.living
             << d.household.housing.persons << d.insolvency << d.pensionException << d.employerFee
-            << '|' << d.note << '|' << debtor->lastClosedMonth.toString(Qt::ISODate) << '\n';
+            << d.atLeastFourOrders << '|' << d.note << '|'
+            << debtor->lastClosedMonth.toString(Qt::ISODate) << '\n';
         for (const OrderRecord& order : debtor->orders) {
             const OrderDetails& o = order.details;
             out << " order " << order.id << '|' << o.creditor << '|' << int(o.kind) << '|'

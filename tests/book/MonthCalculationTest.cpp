@@ -67,6 +67,29 @@ TEST(MonthCalculationTest, AMonthIsSplitUnderTheLawOfTheWageAmongTheOpenOrders) 
     EXPECT_GT(split.deducted, Amount(50));
 }
 
+// The debtor alone. 2026: 32 000 - 14 102 = 17 898 = 3 x 5 966. 2024: 32 000 - 12 704,67 =
+// 19 295,33, in thirds of 6 431. Four or more proceedings declared let the one ordinary claim take
+// the second third too from wages for October 2024; before, the flag changes nothing.
+TEST(MonthCalculationTest, ClosingAMonthUsesTheDeclaredFourOrders) {
+    struct Case {
+        QDate wageMonth;
+        bool declared;
+        int64_t deducted;
+    };
+    const Case cases[] = {{QDate(2025, 12, 1), false, 5966},
+                          {QDate(2025, 12, 1), true, 2 * 5966},
+                          {QDate(2024, 9, 1), false, 6431},
+                          {QDate(2024, 9, 1), true, 6431}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wageMonth.toString(Qt::ISODate).toStdString() +
+                     (c.declared ? " declared" : ""));
+        DebtorRecord debtor = DebtorOwing({100000});
+        debtor.details.atLeastFourOrders = c.declared;
+        const MonthClose close = ComputeMonth(debtor, c.wageMonth, c.wageMonth.addMonths(1), 32000);
+        EXPECT_EQ(close.orders.at(0).deduction, Amount(c.deducted));
+    }
+}
+
 TEST(MonthCalculationTest, AWageBelowTheNonSeizableAmountDeductsNothing) {
     const MonthClose close =
         ComputeMonth(DebtorOwing({100000}), QDate(2026, 3, 1), QDate(2026, 4, 10), 12000);

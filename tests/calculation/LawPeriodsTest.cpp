@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -87,6 +90,45 @@ TEST(LawPeriodsTest, PeriodsFollowOneAnotherFrom2007On) {
     EXPECT_EQ(LawPeriodOn({2019, 5, 31})->last, (CalendarDay{2019, 5, 31}));
     EXPECT_EQ(LawPeriodOn({2019, 6, 1})->first, (CalendarDay{2019, 6, 1}));
     EXPECT_EQ(&DescribedPeriod(), LawPeriodOn({2008, 7, 15}));
+}
+
+// A note as a sentence stands: from a capital letter (Czech ones included) to a full stop, with
+// no line break in it. A piece of a note broken for a window's lines fails one end or the other.
+bool IsWhole(std::string_view note) {
+    constexpr std::string_view kCzechCapitals[] = {"Á", "Č", "Ď", "É", "Ě", "Í", "Ň", "Ó",
+                                                   "Ř", "Š", "Ť", "Ú", "Ů", "Ý", "Ž"};
+    const bool capital =
+        (!note.empty() && note.front() >= 'A' && note.front() <= 'Z') ||
+        std::any_of(std::begin(kCzechCapitals), std::end(kCzechCapitals),
+                    [&](std::string_view letter) { return note.starts_with(letter); });
+    return capital && note.ends_with('.') && note.find_first_of("\n\r") == std::string_view::npos;
+}
+
+TEST(LawPeriodsTest, EveryNoteIsWhole) {
+    for (const LawPeriod& period : LawPeriods()) {
+        SCOPED_TRACE(period.label);
+        EXPECT_TRUE(IsWhole(period.housingNote)) << period.housingNote;
+        // The spouse's note is there exactly while the spouse's rule is: none before 2025.
+        EXPECT_EQ(*period.spouseNote != '\0', period.spouseOnlyWithPension);
+        if (period.first < CalendarDay{2025, 1, 1}) {
+            EXPECT_STREQ(period.spouseNote, "");
+        }
+        if (period.spouseOnlyWithPension) {
+            EXPECT_TRUE(IsWhole(period.spouseNote)) << period.spouseNote;
+        }
+    }
+}
+
+// The checks of a whole note themselves: pieces of notes as a window's two lines held them.
+TEST(LawPeriodsTest, PiecesOfANoteAreNotWhole) {
+    EXPECT_TRUE(IsWhole("Normativní náklady na bydlení podle NV 449/2008 Sb."));
+    EXPECT_TRUE(IsWhole("Životní minimum podle NV 436/2022 Sb."));
+    for (const char* piece : {"", "Normativní náklady na bydlení podle NV 507/2021 Sb. a navýšení",
+                              "1 120 Kč podle zákona 17/2022 Sb.", "ve znění NV 466/2022 Sb.",
+                              "životní minimum podle NV 436/2022 Sb.",
+                              "Normativní náklady\nna bydlení podle NV 449/2008 Sb."}) {
+        EXPECT_FALSE(IsWhole(piece)) << piece;
+    }
 }
 
 struct WorkedExample {

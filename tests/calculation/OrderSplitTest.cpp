@@ -126,10 +126,12 @@ struct SplitCase {
 };
 
 constexpr SplitOptions kFee = {.employerFee = true};
+constexpr SplitOptions kDeclared = {.atLeastFourOrders = true};
 
 // The rules each case applies: every month outside debt relief applies the order of claims.
 const Rules kOrderOfClaims = {SplitRule::OrderOfClaims};
 const Rules kFourOrders = {SplitRule::OrderOfClaims, SplitRule::FourOrders};
+const Rules kFourOrdersDeclared = {SplitRule::OrderOfClaims, SplitRule::FourOrdersDeclared};
 const Rules kPensionException = {SplitRule::OrderOfClaims, SplitRule::PensionException};
 const Rules kAboveTheLimit = {SplitRule::OrderOfClaims, SplitRule::AboveTheLimit};
 const Rules kLumpSum = {SplitRule::OrderOfClaims, SplitRule::EmployerFee};
@@ -162,6 +164,25 @@ const std::vector<SplitCase> kCases = {
      {Other("A", {2025, 1, 10}, 100000), Other("B", {2025, 2, 10}, 50000),
       Other("C", {2025, 3, 10}, 50000)},
      {}, {5966, 0, 0}, 0, 0, kOrderOfClaims},
+    // Four or more proceedings declared (also at other payers): the rule whatever the list holds,
+    // one order or four with one paid off; not before October 2024, not with the pension
+    // exception; the list's own four are then the declared rule too.
+    {"OneOrderDeclaredAmongFour", k2026, Thirds(5966), {Other("A", {2025, 1, 10}, 100000)},
+     kDeclared, {11932}, 0, 0, kFourOrdersDeclared},
+    {"DeclaredTakesTheSecondThirdByPlaces", k2026, Thirds(5966), FourOtherOrders(2025, 8000, 0),
+     kDeclared, {8000, 3932, 0, 0}, 0, 0, kFourOrdersDeclared},
+    {"DeclaredFromWagesForOctober2024", kOctober2024, Thirds(5966),
+     {Other("A", {2024, 1, 10}, 100000), Other("B", {2024, 2, 10}, 50000)}, kDeclared,
+     {11932, 0}, 0, 0, kFourOrdersDeclared},
+    {"DeclaredBeforeOctober2024", kSeptember2024, Thirds(5966),
+     {Other("A", {2024, 1, 10}, 100000), Other("B", {2024, 2, 10}, 50000)}, kDeclared,
+     {5966, 0}, 0, 0, kOrderOfClaims},
+    {"DeclaredWithThePensionException", k2026, Thirds(5966), {Other("A", {2025, 1, 10}, 100000)},
+     {.pensionException = true, .atLeastFourOrders = true}, {5966}, 0, 0, kPensionException},
+    {"DeclaredWithFourListed", k2026, Thirds(5966), FourOtherOrders(2025, 100000), kDeclared,
+     {11932, 0, 0, 0}, 0, 0, kFourOrdersDeclared},
+    {"DeclaredInDebtRelief", k2026, Thirds(5966), {Other("A", {2025, 1, 10}, 100000)},
+     {.insolvency = true, .atLeastFourOrders = true}, {0}, 0, 11932, kDebtRelief},
     {"AnOrderPaidOffIsNotCounted", k2026, Thirds(5966), FourOtherOrders(2025, 100000, 0),
      {}, {5966, 0, 0, 0}, 0, 0, kOrderOfClaims},
     // Four orders: a later priority claim still comes first in the second third.

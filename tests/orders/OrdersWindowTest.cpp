@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
@@ -163,6 +164,8 @@ private Q_SLOTS:
     void insertAddsARowAndDeleteRemovesTheCurrentOne();
     void pasteAddsRowsAndNamesTheLinesItCannotRead();
     void itsOwnCopyPastesBackToTheSameOrders();
+    void declaredFourOrdersTakeBothThirdsWhateverTheList();
+    void doubtfulRowsAreKeptMarkedAndNamed();
     void lumpSumAndDebtRelief();
     void lumpSumIsOfferedFrom2022();
     void copiesTheWholeSplitInBothFormats();
@@ -478,6 +481,115 @@ void OrdersWindowTest::itsOwnCopyPastesBackToTheSameOrders() {
     QCOMPARE(QList<QStringList>({Column(*m_orders, Col::Creditor), Column(*m_orders, Col::Owed),
                                  Column(*m_orders, Col::Current)}),
              before);
+}
+
+// One order listed, but the clerk knows of four or more proceedings against the debtor: ticked
+// by its mnemonic, the ordinary claim takes both thirds of 5 966; Space on the box takes it back.
+// The pension exception still holds, and wages before October 2024 do not offer the box.
+void OrdersWindowTest::declaredFourOrdersTakeBothThirdsWhateverTheList() {
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    TypeOrder(*m_orders, {"Banka", "n", "10. 1. 2025", "100000", ""});
+    QCOMPARE(m_orders->ESplitDeducted->text(), Amount2("5966"));
+    QCOMPARE(m_orders->CHBFourOrders->text(), QStringLiteral("Dlužník má &nejméně 4 exekuce"));
+    QVERIFY(m_orders->CHBFourOrders->toolTip().contains(QStringLiteral("i u jiných plátců")));
+    QVERIFY(!m_orders->CHBFourOrders->isChecked());
+
+    ui::Press(Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(m_orders->CHBFourOrders->isChecked());
+    QCOMPARE(ui::Focused(), m_orders->CHBFourOrders);
+    QCOMPARE(Column(*m_orders, Col::Deduction), QStringList({Amount2("11932")}));
+    QCOMPARE(m_orders->ESplitDebtorKeeps->text(), Amount2("20068"));
+    QVERIFY(m_orders->LabelRules->text().contains(
+        QStringLiteral("dlužník má nejméně 4 exekuce (i u jiných plátců): obě třetiny i pro "
+                       "nepřednostní pohledávky")));
+    QVERIFY(!m_orders->LabelRules->text().contains(QStringLiteral("4 a více exekucí")));
+
+    ui::Press(Qt::Key_Space);
+    QTRY_VERIFY(!m_orders->CHBFourOrders->isChecked());
+    QCOMPARE(m_orders->ESplitDeducted->text(), Amount2("5966"));
+
+    ui::Press(Qt::Key_Space);
+    QTRY_VERIFY(m_orders->CHBFourOrders->isChecked());
+    ui::Press(Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(m_orders->CHBPensionException->isChecked());
+    QCOMPARE(m_orders->ESplitDeducted->text(), Amount2("5966"));
+    QVERIFY(m_orders->LabelRules->text().contains(QStringLiteral("výjimka pro důchodce")));
+    QVERIFY(!m_orders->LabelRules->text().contains(QStringLiteral("nejméně 4")));
+
+    Activate(*m_main);
+    QVERIFY(ChoosePeriod(*m_main, {2024, 9, 30}));
+    QVERIFY(!m_orders->CHBFourOrders->isEnabled() && !m_orders->CHBFourOrders->isChecked());
+    QVERIFY(ChoosePeriod(*m_main, {2024, 10, 1}));
+    QVERIFY(m_orders->CHBFourOrders->isEnabled() && !m_orders->CHBFourOrders->isChecked());
+}
+
+// A day after today, nothing owed and current maintenance above what is owed are kept as typed,
+// marked in their cells and named under the table, one a line; mended, they go.
+void OrdersWindowTest::doubtfulRowsAreKeptMarkedAndNamed() {
+    TypeNetWage(*m_main, "32000");
+    Activate(*m_orders);
+    TypeOrder(*m_orders, {"Banka", "n", "18. 12. 2026", "100000", ""});
+    TypeOrder(*m_orders, {"Operátor", "n", "10. 2. 2025", "0", ""});
+    TypeOrder(*m_orders, {"Dítě", "v", "1. 6. 2025", "2000", "3000"});
+    QCOMPARE(Column(*m_orders, Col::Delivered),
+             QStringList({"18. 12. 2026", "10. 2. 2025", "1. 6. 2025"}));
+    QCOMPARE(Column(*m_orders, Col::Owed),
+             QStringList({Amount2("100000"), Amount2("0"), Amount2("2000")}));
+    QCOMPARE(Column(*m_orders, Col::Current), QStringList({"", "", Amount2("3000")}));
+    // The child takes at most what is owed of the second third; the bank, first, the first third.
+    QCOMPARE(Column(*m_orders, Col::Deduction),
+             QStringList({Amount2("5966"), Amount2("0"), Amount2("2000")}));
+
+    const QAbstractItemModel* model = m_orders->TableOrders->model();
+    QList<QPair<int, int>> marked;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (model->index(row, column).data(TOrdersModel::DoubtRole).toBool()) {
+                marked << qMakePair(row, int(column));
+            }
+        }
+    }
+    QCOMPARE(marked,
+             (QList<QPair<int, int>>{{0, Col::Delivered}, {1, Col::Owed}, {2, Col::Current}}));
+    QVERIFY(m_orders->LabelDoubts->isVisible());
+    QCOMPARE(m_orders->LabelDoubts->text(),
+             QStringLiteral("Zkontrolujte:\n"
+                            "Řádek 1 (Banka): den doručení 18. 12. 2026 je v budoucnosti; "
+                            "zkontrolujte ho\n"
+                            "Řádek 2 (Operátor): dluží 0 Kč, nic se nesrazí a exekuce se "
+                            "nepočítá mezi 4; zkontrolujte dlužnou částku\n"
+                            "Řádek 3 (Dítě): běžné výživné 3000,00 Kč je vyšší než dluží "
+                            "2000,00 Kč (Dluží obsahuje i běžné výživné); srazí se nejvýše "
+                            "2000,00 Kč"));
+    // The layout takes the new lines once its request is handled.
+    QCoreApplication::processEvents();
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("orders-doubts.png"));
+    QVERIFY2(m_orders->grab().save(path), qPrintable(path));
+    // The printed page carries the same lines among its notes.
+    const PrintedPage printed = PrintThroughPreview(QStringLiteral("orders-doubts-page"),
+                                                    [] { ui::Press(Qt::Key_T, Qt::AltModifier); });
+    QVERIFY(Spaced(printed.text)
+                .contains(QStringLiteral("Řádek 2 (Operátor): dluží 0 Kč, nic se nesrazí")));
+    Activate(*m_orders);
+
+    ClickCell(*m_orders, 0, Col::Delivered);
+    ui::Type("17. 12. 2026");
+    ui::PressEnter();
+    // Where the amount owed is typed, its editor says what it holds.
+    ClickCell(*m_orders, 2, Col::Owed);
+    ui::Press(Qt::Key_F2);
+    QVERIFY(ui::Focused()->accessibleDescription().contains(QStringLiteral("i běžné výživné")));
+    QVERIFY(ui::Focused()->toolTip().contains(QStringLiteral("i běžné výživné")));
+    ui::Press(Qt::Key_Escape);
+    ui::Type("5000");
+    ui::PressEnter();
+    ClickCell(*m_orders, 1, Col::Owed);
+    ui::Type("100");
+    ui::PressEnter();
+    QVERIFY(!m_orders->LabelDoubts->isVisible());
+    QVERIFY(!model->index(0, Col::Delivered).data(TOrdersModel::DoubtRole).toBool());
 }
 
 // The lump sum comes from the first third before the creditors; in debt relief all that is

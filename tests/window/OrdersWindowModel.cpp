@@ -233,7 +233,8 @@ void TypeIntoAmount(QString& text, bool& allSelected, QChar typed) {
 OrdersWindowModel::OrdersWindowModel(QDate today) : m_today(today) { ShowOptions(); }
 
 const char* OrdersWindowModel::BoxName(Box box) {
-    static const char* const names[] = {"CHBInsolvency", "CHBPensionException", "CHBEmployerFee"};
+    static const char* const names[] = {"CHBInsolvency", "CHBPensionException", "CHBFourOrders",
+                                        "CHBEmployerFee"};
     return names[box];
 }
 
@@ -256,6 +257,7 @@ void OrdersWindowModel::FollowPass(const PassResults& results, Amount netEarning
 bool OrdersWindowModel::Enabled(Box box) const {
     switch (box) {
     case PensionException:
+    case FourOrders:
         return m_period->fourOrdersRule && !m_checked[Insolvency];
     case EmployerFee:
         return m_period->employerFeeOffered && !m_checked[Insolvency];
@@ -266,12 +268,12 @@ bool OrdersWindowModel::Enabled(Box box) const {
 
 // A box that does not apply is off; one that had the focus hands it on.
 void OrdersWindowModel::ShowOptions() {
-    for (const Box box : {PensionException, EmployerFee}) {
+    for (const Box box : {PensionException, FourOrders, EmployerFee}) {
         if (!Enabled(box)) {
             m_checked[box] = false;
             if (m_focus == BoxName(box)) {
                 const QStringList chain = {"TableOrders", "CHBInsolvency", "CHBPensionException",
-                                           "CHBEmployerFee"};
+                                           "CHBFourOrders", "CHBEmployerFee"};
                 const auto from = chain.indexOf(m_focus);
                 for (int step = 1; step <= chain.size(); ++step) {
                     const QString& next = chain[(from + step) % chain.size()];
@@ -322,14 +324,16 @@ OrdersWindowModel::Split OrdersWindowModel::SplitShown() const {
         SplitDeduction(*m_period, SeizablePartsOf(m_results, m_netEarnings), orders,
                        {.insolvency = m_checked[Insolvency],
                         .pensionException = m_checked[PensionException],
-                        .employerFee = m_checked[EmployerFee]});
+                        .employerFee = m_checked[EmployerFee],
+                        .atLeastFourOrders = m_checked[FourOrders]});
     Split shown{.paid = {},
                 .owed = {},
                 .employerFee = InHalers(split.employerFee),
                 .toAdministrator = InHalers(split.toAdministrator),
                 .deducted = InHalers(split.deducted),
                 .debtorKeeps = InHalers(split.debtorKeeps),
-                .fourOrdersRule = split.rules.contains(SplitRule::FourOrders)};
+                .fourOrdersRule = split.rules.contains(SplitRule::FourOrders),
+                .fourOrdersDeclared = split.rules.contains(SplitRule::FourOrdersDeclared)};
     for (const OrderDeduction& order : split.orders) {
         shown.paid.push_back(InHalers(order.deduction));
         shown.owed.push_back(InHalers(order.stillOwed));
@@ -339,7 +343,7 @@ OrdersWindowModel::Split OrdersWindowModel::SplitShown() const {
 
 QStringList OrdersWindowModel::Stops() const {
     QStringList stops = {"TableOrders"};
-    for (const Box box : {Insolvency, PensionException, EmployerFee}) {
+    for (const Box box : {Insolvency, PensionException, FourOrders, EmployerFee}) {
         if (Enabled(box)) {
             stops << BoxName(box);
         }
@@ -408,7 +412,7 @@ void OrdersWindowModel::MoveFocus(bool forward) {
 void OrdersWindowModel::Enter() { MoveFocus(true); }
 
 void OrdersWindowModel::Space() {
-    for (const Box box : {Insolvency, PensionException, EmployerFee}) {
+    for (const Box box : {Insolvency, PensionException, FourOrders, EmployerFee}) {
         if (m_focus == BoxName(box)) {
             Toggle(box);
         }
@@ -649,6 +653,9 @@ QString OrdersWindowModel::RulesText() const {
                                         "ostatním přednostním pohledávkám podle pořadí")};
     if (m_split.fourOrdersRule) {
         rules << QStringLiteral("4 a více exekucí: obě třetiny i pro nepřednostní pohledávky");
+    } else if (m_split.fourOrdersDeclared) {
+        rules << QStringLiteral("dlužník má nejméně 4 exekuce (i u jiných plátců): obě třetiny i "
+                                "pro nepřednostní pohledávky");
     } else if (m_period->fourOrdersRule && m_checked[PensionException]) {
         rules << QStringLiteral("výjimka pro důchodce: 2. třetina jen přednostním pohledávkám i "
                                 "při 4 a více exekucích");

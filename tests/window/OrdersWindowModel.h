@@ -21,7 +21,7 @@
 class OrdersWindowModel {
 public:
     enum Column { Place, Creditor, Kind, Delivered, Owed, Current, Deduction, StillOwed, Columns };
-    enum Box { Insolvency, PensionException, EmployerFee, BoxCount };
+    enum Box { Insolvency, PensionException, FourOrders, EmployerFee, BoxCount };
     // How an edit of a cell ends.
     enum EndKey { EndTab, EndBacktab, EndEnter, EndEscape, EndKeyCount };
 
@@ -45,6 +45,7 @@ public:
         int64_t deducted = 0;
         int64_t debtorKeeps = 0;
         bool fourOrdersRule = false;
+        bool fourOrdersDeclared = false;
     };
 
     explicit OrdersWindowModel(QDate today);

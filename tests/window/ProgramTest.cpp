@@ -6,6 +6,7 @@
 #include "Program.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,6 +87,168 @@ void TickSpouseByClick(const TFormMain& window) {
     QTest::mouseClick(Control(window, "CHBWife"), Qt::LeftButton, {},
                       Control(window, "CHBWife")->rect().center());
 }
+
+// The notes' two lines as each period showed them, by its first day, before the law's table held
+// each note whole: up to 2024 the housing note broken where the window's design broke it, from
+// 2025 the housing note and the spouse's.
+struct NoteLinesShown {
+    CalendarDay first;
+    const char* label;
+    const char* lines[2];
+};
+
+const NoteLinesShown kNoteLinesShown[] = {
+    {{2007, 1, 1},
+     "mzda za 2007",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle § 26 zákona",
+     "117/1995 Sb. ve znění pro rok 2007; nezabavitelná částka podle NV 595/2006 Sb.; životní "
+     "minimum podle zákona 110/2006 Sb."},
+    {{2008, 1, 1},
+     "mzda za 2008",
+     "Podle nařízení vlády 595/2006 Sb. § 1 odst. 1 se částka normativních nákladů na bydlení pro "
+     "jednu osobu stanoví pro byt užívaný",
+     "na základě nájemní smlouvy v obci od  50 000 do 99 999 obyvatel."},
+    {{2009, 1, 1},
+     "mzda za 2009",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 449/2008 Sb..",
+     "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle zákona 110/2006 Sb."},
+    {{2010, 1, 1},
+     "mzda za 2010",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 461/2009 Sb..",
+     "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle zákona 110/2006 Sb."},
+    {{2011, 1, 1},
+     "mzda za 2011",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 414/2010 Sb..",
+     "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle zákona 110/2006 Sb."},
+    {{2012, 1, 1},
+     "mzda za 2012",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 408/2011 Sb..",
+     "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle NV 409/2011 Sb."},
+    {{2013, 1, 1},
+     "mzda za 2013",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 482/2012 Sb..",
+     "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle NV 409/2011 Sb."},
+    {{2014, 1, 1},
+     "mzda za 2014",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 440/2013 Sb..",
+     "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle NV 409/2011 Sb."},
+    {{2015, 1, 1},
+     "mzda za 2015",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 327/2014 Sb..",
+     "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle NV 409/2011 Sb."},
+    {{2016, 1, 1},
+     "mzda za 2016",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 395/2015 Sb..",
+     "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle NV 409/2011 Sb."},
+    {{2017, 1, 1},
+     "mzda za 2017",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 449/2016 Sb..",
+     "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle NV 409/2011 Sb."},
+    {{2018, 1, 1},
+     "mzda za 2018",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 407/2017 Sb..",
+     "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle NV 409/2011 Sb."},
+    {{2019, 1, 1},
+     "mzda za 1–5/2019",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 320/2018 Sb..",
+     "Nezabavitelná částka podle NV 595/2006 Sb.; životní minimum podle NV 409/2011 Sb."},
+    {{2019, 6, 1},
+     "mzda za 6–12/2019",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 320/2018 Sb..",
+     "Nezabavitelná částka podle NV 595/2006 Sb. ve znění NV 91/2019 Sb.; životní minimum podle NV "
+     "409/2011 Sb."},
+    {{2020, 1, 1},
+     "mzda za 1–3/2020",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 349/2019 Sb..",
+     "Nezabavitelná částka podle NV 595/2006 Sb. ve znění NV 91/2019 Sb.; životní minimum podle NV "
+     "409/2011 Sb."},
+    {{2020, 4, 1},
+     "mzda za 4–6/2020",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 349/2019 Sb..",
+     "Nezabavitelná částka podle NV 595/2006 Sb. ve znění NV 91/2019 Sb.; životní minimum podle NV "
+     "61/2020 Sb."},
+    {{2020, 7, 1},
+     "mzda za 7–12/2020",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 349/2019 Sb..",
+     "Nezabavitelná částka podle NV 595/2006 Sb. ve znění NV 62/2020 Sb.; životní minimum podle NV "
+     "61/2020 Sb."},
+    {{2021, 1, 1},
+     "mzda za 2021",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV pro rok 2021.",
+     "Nezabavitelná částka podle NV 595/2006 Sb. ve znění NV 62/2020 Sb.; životní minimum podle NV "
+     "61/2020 Sb."},
+    {{2022, 1, 1},
+     "mzda za 1–3/2022",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 507/2021 Sb. a navýšení",
+     "1 120 Kč podle zákona 17/2022 Sb., jak je čte Ministerstvo spravedlnosti (i stanovisko NS "
+     "Cpjn 202/2022); NV 595/2006 Sb."},
+    {{2022, 4, 1},
+     "mzda za 4–6/2022",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 507/2021 Sb. a navýšení",
+     "1 120 Kč podle zákona 17/2022 Sb.; nezabavitelná částka podle NV 595/2006 Sb.; životní "
+     "minimum podle NV 75/2022 Sb."},
+    {{2022, 7, 1},
+     "mzda za 7–9/2022",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 507/2021 Sb. a navýšení",
+     "1 120 Kč podle zákona 17/2022 Sb.; nezabavitelná částka podle NV 595/2006 Sb.; životní "
+     "minimum podle NV 204/2022 Sb."},
+    {{2022, 10, 1},
+     "mzda za 10–12/2022",
+     "Normativní náklady na bydlení pro jednu osobu v nájemním bytě v obci od 50 000 do 99 999 "
+     "obyvatel podle NV 507/2021 Sb., navýšení",
+     "podle zákona 17/2022 Sb. a polovina zvýšení podle NV 289/2022 Sb. (§ 4 NV 595/2006 Sb.)."},
+    {{2023, 1, 1},
+     "mzda za 2023",
+     "Normativní náklady na bydlení pro jednu nebo dvě osoby v nájemním bytě v obci s alespoň 70 "
+     "000 obyvateli podle NV 595/2006 Sb.",
+     "ve znění NV 466/2022 Sb.; životní minimum podle NV 436/2022 Sb."},
+    {{2024, 1, 1},
+     "mzda za 1–9/2024",
+     "Normativní náklady na bydlení pro jednu nebo dvě osoby v nájemním bytě v obci s alespoň 70 "
+     "000 obyvateli podle NV 595/2006 Sb.",
+     "ve znění NV 466/2022 Sb.; životní minimum podle NV 436/2022 Sb."},
+    {{2024, 10, 1},
+     "mzda za 10–12/2024",
+     "Normativní náklady na bydlení pro jednu nebo dvě osoby v nájemním bytě v obci s alespoň 70 "
+     "000 obyvateli podle NV 595/2006 Sb.",
+     "ve znění NV 466/2022 Sb.; životní minimum podle NV 436/2022 Sb."},
+    {{2025, 1, 1},
+     "výplata v roce 2025",
+     "Normativní náklady na bydlení k 1. 1. 2025: nájemní byt, 1–2 osoby, obec od 70 000 obyvatel "
+     "(NV 465/2024 Sb., NV 441/2024 Sb.).",
+     "Manžel/ka se započte, jen pobírá-li dlužník nebo manžel/ka starobní, invalidní (II. nebo "
+     "III. stupně) nebo sirotčí důchod."},
+    {{2026, 1, 1},
+     "výplata v roce 2026",
+     "Místo nákladů na bydlení normativní nájemné 9 430 Kč + energetický paušál 2 300 Kč (1 osoba, "
+     "obec od 70 000 obyv.; NV 548/2025 Sb.).",
+     "Manžel/ka se započte, jen pobírá-li dlužník nebo manžel/ka starobní, invalidní (II. nebo "
+     "III. stupně) nebo sirotčí důchod."},
+};
+
+QAccessibleInterface* AccessibleOf(const TFormMain& window, const char* name) {
+    return QAccessible::queryAccessibleInterface(Control(window, name));
+}
 } // namespace
 
 class ProgramTest : public QObject {
@@ -109,6 +272,8 @@ private Q_SLOTS:
     void randomInputKeepsTheScreenConsistent();
     void periodChosenByKeyboardGivesItsFigures();
     void periodChosenByMouseShowsItsCaseAndNotes();
+    void everyPeriodShowsItsNotesOnTheirLines_data();
+    void everyPeriodShowsItsNotesOnTheirLines();
     void contextMenuShowsOnlyHonouredShortcuts_data();
     void contextMenuShowsOnlyHonouredShortcuts();
 
@@ -478,6 +643,46 @@ void ProgramTest::periodChosenByMouseShowsItsCaseAndNotes() {
     QVERIFY(TextOf(*m_window, "Label16").contains(QStringLiteral("sirotčí důchod")));
     QVERIFY(
         Control(*m_window, "CHBWife")->accessibleDescription().contains(QStringLiteral("důchod")));
+}
+
+// Each period shows the lines it showed before, and a screen reader reads each note once, whole.
+// A row the table gains later shows its housing note on the first line and the spouse's on the
+// second.
+void ProgramTest::everyPeriodShowsItsNotesOnTheirLines_data() {
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("secondLine");
+    for (const auto& [first, label, lines] : kNoteLinesShown) {
+        QTest::newRow(label) << DateOf(first) << QString::fromUtf8(label)
+                             << QString::fromUtf8(lines[0]) << QString::fromUtf8(lines[1]);
+    }
+    for (const LawPeriod& period : LawPeriods()) {
+        if (std::end(kNoteLinesShown)[-1].first < period.first) {
+            QTest::newRow(period.label)
+                << DateOf(period.first) << QString::fromUtf8(period.label)
+                << QString::fromUtf8(period.housingNote) << QString::fromUtf8(period.spouseNote);
+        }
+    }
+}
+
+void ProgramTest::everyPeriodShowsItsNotesOnTheirLines() {
+    QFETCH(QDate, first);
+    QFETCH(QString, period);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, secondLine);
+    QVERIFY(ChoosePeriod(*m_window, {first.year(), first.month(), first.day()}));
+    QCOMPARE(TextOf(*m_window, "CBPeriod"), period);
+    QCOMPARE(TextOf(*m_window, "Label15"), firstLine);
+    QCOMPARE(TextOf(*m_window, "Label16"), secondLine);
+    // Up to 2024 the second line goes on with the housing note, and is read with it only.
+    const bool noteALine = first >= QDate(2025, 1, 1);
+    QCOMPARE(AccessibleOf(*m_window, "Label15")->text(QAccessible::Name),
+             noteALine ? firstLine : firstLine + ' ' + secondLine);
+    QCOMPARE(AccessibleOf(*m_window, "Label16")->state().invisible, !noteALine);
+    if (noteALine) {
+        QCOMPARE(AccessibleOf(*m_window, "Label16")->text(QAccessible::Name), secondLine);
+    }
 }
 
 // Qt's own texts come from its translation for the system locale: Czech where the suite runs

@@ -90,6 +90,7 @@ const Stroke kPasteLines{Qt::Key_V, Qt::ControlModifier, QChar(22), "ctrl+v"};
 const Stroke kEditKey{Qt::Key_F2, {}, {}, "F2"};
 const Stroke kBoxStrokes[] = {{Qt::Key_O, Qt::AltModifier, {}, "alt+o"},
                               {Qt::Key_D, Qt::AltModifier, {}, "alt+d"},
+                              {Qt::Key_N, Qt::AltModifier, {}, "alt+n"},
                               {Qt::Key_P, Qt::AltModifier, {}, "alt+p"}};
 const Stroke kOrdersStrokes[] = {
     {Qt::Key_Tab, {}, {}, "Tab"},

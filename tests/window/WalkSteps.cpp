@@ -9,7 +9,7 @@ namespace {
 const char* const kOrdersKeyNames[] = {"Tab",    "Shift+Tab", "Enter",  "Space",       "Insert",
                                        "Delete", "Ctrl+Z",    "Ctrl+Y", "Ctrl+Shift+Z"};
 const char* const kEndKeyNames[] = {"Tab", "Shift+Tab", "Enter", "Escape"};
-const char* const kBoxMnemonics[] = {"Alt+O", "Alt+D", "Alt+P"};
+const char* const kBoxMnemonics[] = {"Alt+O", "Alt+D", "Alt+N", "Alt+P"};
 
 // A pasted text on one line, as a step is printed.
 QString Escaped(const QString& text) {
