@@ -8,9 +8,11 @@
 #include "Startup.h"
 #include "SystemPalette.h"
 #include "TextFit.h"
+#include "WindowPlace.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <numeric>
@@ -88,10 +90,16 @@ TFormOrders::TFormOrders(Clock today, QWidget* parent)
     connect(TableOrders, &TOrdersTable::pasted, this, [this](const QString& report) {
         LabelPasted->setText(report);
         LabelPasted->show();
+        GrowToFit();
     });
-    // Columns take their new widths after the change that needs them.
+    // Columns take their new widths after the change that needs them; the creditors' column
+    // follows the window's width too.
     connect(TableOrders->horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this] { GrowToFit(); });
+            [this](int column) {
+                if (column != TOrdersModel::Creditor) {
+                    GrowToFit();
+                }
+            });
     SystemPaletteFollower::Install(*this);
     FitFieldWidths();
     ShowOptions();
@@ -154,14 +162,29 @@ void TFormOrders::ShowSummary() {
 }
 
 // A longer name or note needs more room: the window grows to show every column and every line
-// of its notes whole, and never shrinks under the clerk's hands.
+// of its notes whole, as far as its screen allows (beyond that its contents scroll). It never
+// shrinks under the clerk's hands, and stays as narrow or low as the clerk made it until its
+// contents need more room than before.
 void TFormOrders::GrowToFit() {
-    layout()->activate();
-    const int width = this->width() + TableOrders->MissingWidth();
-    const int height = std::max(layout()->totalMinimumHeightForWidth(width),
-                                layout()->totalMinimumSize().height());
-    if (width > this->width() || height > this->height()) {
-        resize(width, std::max(height, this->height()));
+    const QLayout* contents = OrdersContent->layout();
+    const QMargins margins = contents->contentsMargins();
+    const int width = std::max(contents->totalMinimumSize().width(),
+                               TableOrders->WholeWidth() + margins.left() + margins.right());
+    const int height = std::max(contents->totalMinimumHeightForWidth(width),
+                                contents->totalMinimumSize().height());
+    const int frame = 2 * OrdersScroll->frameWidth();
+    const QSize wanted = QSize(width + frame, height + frame).grownBy(layout()->contentsMargins());
+    if (wanted == m_wanted) {
+        return;
+    }
+    m_wanted = wanted;
+    if (wanted.width() > this->width() || wanted.height() > this->height()) {
+        ResizeOnScreen(*this, wanted.expandedTo(size()));
+    }
+    // Where the screen is too low for them, the contents scroll beside their scroll bar.
+    if (this->height() < wanted.height() && OrdersContent->width() < width) {
+        const int bar = OrdersScroll->verticalScrollBar()->sizeHint().width();
+        ResizeOnScreen(*this, (wanted + QSize(bar, 0)).expandedTo(size()));
     }
 }
 

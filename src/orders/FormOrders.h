@@ -45,4 +45,6 @@ private:
     const LawPeriod* m_period = &DescribedPeriod();
     SeizableParts m_parts;
     DeductionSplit m_split;
+    // The size the contents last needed.
+    QSize m_wanted;
 };

@@ -16,9 +16,11 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 bool IsAmountColumn(int column) {
@@ -40,6 +42,18 @@ QString EditorText(const QWidget* editor) {
         return list->currentText();
     }
     return static_cast<const QLineEdit*>(editor)->text();
+}
+
+// The kinds' list as its editor shows them. The list it drops down is as wide as the box, which
+// a style's menu items, with room for a check mark, can outgrow.
+QComboBox* NewKindList(QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    for (const OrderKind kind : kOrderKinds) {
+        list->addItem(KindText(kind));
+    }
+    QAbstractItemView* items = list->view();
+    items->setMinimumWidth(items->sizeHintForColumn(0) + 2 * items->frameWidth());
+    return list;
 }
 
 QString EditorName(const QModelIndex& index) {
@@ -74,11 +88,7 @@ QWidget* TOrderDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         field->setFrame(false);
         editor = field;
     } else if (column == TOrdersModel::Kind) {
-        auto* list = new QComboBox(parent);
-        for (const OrderKind kind : kOrderKinds) {
-            list->addItem(KindText(kind));
-        }
-        editor = list;
+        editor = NewKindList(parent);
     } else if (column == TOrdersModel::Delivered) {
         auto* date = new TDateEdit(index.row() + 1, parent);
         date->setFrame(false);
@@ -115,6 +125,21 @@ void TOrderDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
 void TOrderDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                   const QModelIndex& index) const {
     m_taken = model->setData(index, EditorText(editor), Qt::EditRole);
+}
+
+QSize TOrderDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (index.column() != TOrdersModel::Kind) {
+        return size;
+    }
+    if (m_kindWidth < 0 || m_kindFont != option.font) {
+        const std::unique_ptr<QComboBox> list(NewKindList(nullptr));
+        list->setFont(option.font);
+        m_kindFont = option.font;
+        m_kindWidth = list->sizeHint().width();
+    }
+    size.setWidth(std::max(size.width(), m_kindWidth));
+    return size;
 }
 
 // Tab and Enter take the editor's text and, where it was taken, move on as in the table; the
@@ -184,13 +209,45 @@ void TOrdersTable::SetOrders(TOrdersModel* orders) {
     m_edits.clear();
     setModel(orders);
     QHeaderView* header = horizontalHeader();
-    // Every column as wide as its caption and its widest cell: nothing is cut off.
+    // Every column as wide as its caption and its widest cell: nothing is cut off. Qt's
+    // stretching would squeeze the creditor's column below its names where room is short.
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(TOrdersModel::Creditor, QHeaderView::Fixed);
     header->setStretchLastSection(false);
+    connect(header, &QHeaderView::sectionResized, this, [this](int column) {
+        if (column != TOrdersModel::Creditor) {
+            FitCreditorColumn();
+        }
+    });
+    connect(orders, &TOrdersModel::ordersChanged, this, &TOrdersTable::FitCreditorColumn);
+    FitCreditorColumn();
 }
 
-int TOrdersTable::MissingWidth() const {
-    return std::max(0, horizontalHeader()->length() - viewport()->width());
+int TOrdersTable::WholeWidth() const {
+    const QHeaderView* header = horizontalHeader();
+    const int creditor = TOrdersModel::Creditor;
+    const int columns = header->length() - header->sectionSize(creditor) + CreditorNamesWidth();
+    const QScrollBar* bar = verticalScrollBar();
+    return columns + 2 * frameWidth() + (bar->isVisibleTo(this) ? bar->sizeHint().width() : 0);
+}
+
+int TOrdersTable::CreditorNamesWidth() const {
+    const int creditor = TOrdersModel::Creditor;
+    return std::max(horizontalHeader()->sectionSizeHint(creditor), sizeHintForColumn(creditor));
+}
+
+void TOrdersTable::FitCreditorColumn() {
+    QHeaderView* header = horizontalHeader();
+    const int column = TOrdersModel::Creditor;
+    const int spare = viewport()->width() - (header->length() - header->sectionSize(column));
+    header->resizeSection(column, std::max(CreditorNamesWidth(), spare));
+}
+
+void TOrdersTable::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    if (m_orders != nullptr) {
+        FitCreditorColumn();
+    }
 }
 
 bool TOrdersTable::CommitEditor() {

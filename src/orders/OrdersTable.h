@@ -8,6 +8,7 @@
 #include <QUndoStack>
 
 #include <QDate>
+#include <QFont>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -58,6 +59,8 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+    // The kind's cell as wide as its list, which shows each kind whole beside its arrow.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // Whether the last editor's text was taken.
     bool Taken() const { return m_taken; }
@@ -68,6 +71,9 @@ protected:
 
 private:
     mutable bool m_taken = true;
+    // The list's width in the font it was last measured in.
+    mutable QFont m_kindFont;
+    mutable int m_kindWidth = -1;
 };
 
 // The table of orders, kept by keyboard alone: Tab and Enter move on through the cells that can
@@ -88,8 +94,10 @@ public:
     void SetClock(Clock today) { m_today = std::move(today); }
     // Takes what an open editor holds; false (and reported) where it is no number or date.
     bool CommitEditor();
-    // How much wider the table must be to show every column whole.
-    int MissingWidth() const;
+    // How wide the table must be to show every column whole, without scrolling sideways.
+    int WholeWidth() const;
+    // The creditor's column takes the width the others leave, and never less than its names.
+    void FitCreditorColumn();
     // Adds a row for each readable row of a spreadsheet's text, or updates the order listed
     // already; says how many, and names the rows it could not read, in one box.
     void Paste(const QString& text);
@@ -111,8 +119,10 @@ protected:
     selectionCommand(const QModelIndex& index, const QEvent* event = nullptr) const override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    int CreditorNamesWidth() const;
     bool MoveOn(bool forward);
     void InsertRow();
     void RemoveRows();

@@ -9,6 +9,7 @@
 #include "Startup.h"
 #include "SystemPalette.h"
 #include "TextFit.h"
+#include "WindowPlace.h"
 
 #include <QApplication>
 #include <QDate>
@@ -195,12 +196,23 @@ void TFormMain::ShowOrders() {
     if (m_orders == nullptr) {
         m_orders = new TFormOrders(m_today, this);
         connect(this, &TFormMain::passCompleted, m_orders, &TFormOrders::FollowPass);
+        connect(&m_orders->Orders(), &TOrdersModel::ordersChanged, this,
+                &TFormMain::ShowOrdersNote);
         Button1Click();
+    }
+    if (!m_orders->isVisible()) {
+        PlaceBeside(*m_orders, *this);
     }
     m_orders->show();
     m_orders->raise();
     m_orders->activateWindow();
 }
+
+// The split between the two totals is the window's own, as its description fixes it; the orders
+// window splits by each order's kind and place, with rules two totals cannot hold (four orders,
+// the payer's lump sum, debt relief). While orders are listed the two may differ: this says which
+// to follow.
+void TFormMain::ShowOrdersNote() { LabelOrdersNote->setVisible(m_orders->Orders().rowCount() > 0); }
 
 CalculationSheet TFormMain::Sheet() const {
     CalculationSheet sheet;
@@ -268,8 +280,10 @@ QStringList TFormMain::Footnotes() const {
     if (LabelSpouseMarker->isVisibleTo(this)) {
         notes.append(LabelSpouseMarker->text() + ' ' + Label16->text());
     }
-    if (LabelLawNote->isVisibleTo(this)) {
-        notes.append(LabelLawNote->text());
+    for (const QLabel* note : {LabelLawNote, LabelOrdersNote}) {
+        if (note->isVisibleTo(this)) {
+            notes.append(note->text());
+        }
     }
     return notes;
 }

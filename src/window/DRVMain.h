@@ -40,6 +40,8 @@ protected:
 
 private:
     void CentreOnScreen();
+    // Whether the note that the orders window's split is the one to follow shows.
+    void ShowOrdersNote();
     void FindResultFields();
     void ListPeriods();
     const LawPeriod& SelectedPeriod() const;

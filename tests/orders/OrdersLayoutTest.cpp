@@ -7,16 +7,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
 // Every text of the orders window whole, in the Tahoma-compatible font and in Qt's fallback, at
-// every scale the main window is checked at; with a screenshot of each.
+// every scale the main window is checked at, on a large screen and on a 1366 x 768 one; the
+// window on the main window's screen, beside or below it where there is room, its creditors'
+// column taking what width it gets; with a screenshot of each.
 namespace {
 bool UsesFallbackFont() { return qEnvironmentVariableIsSet("SEKVORA_FALLBACK_FONT"); }
 
@@ -26,6 +30,32 @@ const QString kLongList = QStringLiteral(
     "Všeobecná zdravotní pojišťovna České republiky\tpřednostní\t1. 1. 2025\t250000\t\n"
     "Nezletilá dcera Anna\tvýživné\t15. 11. 2025\t123456,78\t12345,67\n"
     "Komerční úvěrová společnost, a. s.\tnepřednostní\t31. 10. 2025\t1999999,50\t\n");
+
+// The window is as wide or as high as its screen: its contents may scroll that way.
+bool FillsScreenWidth(const QWidget& window) {
+    return window.frameGeometry().width() >= window.screen()->availableGeometry().width();
+}
+
+bool FillsScreenHeight(const QWidget& window) {
+    return window.frameGeometry().height() >= window.screen()->availableGeometry().height();
+}
+
+// Whether a side of `anchor` on its screen holds `least`: right, left or below.
+bool RoomBeside(const QRect& anchor, const QRect& available, QSize least) {
+    const int widest =
+        std::max(available.right() - anchor.right(), anchor.left() - available.left());
+    return (widest >= least.width() && available.height() >= least.height()) ||
+           (available.bottom() - anchor.bottom() >= least.height() &&
+            available.width() >= least.width());
+}
+
+QList<int> ColumnWidths(const QTableView& table) {
+    QList<int> widths;
+    for (int column = 0; column < TOrdersModel::Columns; ++column) {
+        widths << table.columnWidth(column);
+    }
+    return widths;
+}
 
 QString Fault(const ShownText& text) {
     return QStringLiteral("\"%1\" needs %2 px, has %3 px")
@@ -47,17 +77,23 @@ private Q_SLOTS:
     void longestNumbersFit();
     void headerAndCellsFit();
     void fitsOnTheScreen();
+    void besideTheMainWindow();
+    void creditorTakesTheSpareWidth();
+    void kindListShowsEveryKind();
     void screenshot();
 
 private:
     std::unique_ptr<TFormMain> m_main;
     TFormOrders* m_orders = nullptr;
+    // Where the window opened, before its orders made it grow.
+    QRect m_opened;
 };
 
 void OrdersLayoutTest::initTestCase() {
     m_main = StartWindow(kOrdersToday);
     TypeNetWage(*m_main, QStringLiteral("60000"));
     m_orders = OpenOrders(*m_main);
+    m_opened = m_orders->frameGeometry();
     QApplication::clipboard()->setText(kLongList);
     FocusTable(*m_orders);
     QTest::keySequence(ui::Focused(), QKeySequence::Paste);
@@ -109,7 +145,8 @@ void OrdersLayoutTest::longestNumbersFit() {
     }
 }
 
-// Each column as wide as its caption and its widest cell, with no scrolling sideways.
+// Each column as wide as its caption and its widest cell, with no scrolling sideways unless the
+// window is as wide as its screen.
 void OrdersLayoutTest::headerAndCellsFit() {
     QTableView* table = m_orders->TableOrders;
     const QHeaderView* header = table->horizontalHeader();
@@ -121,27 +158,113 @@ void OrdersLayoutTest::headerAndCellsFit() {
         QVERIFY2(table->columnWidth(column) >= view->sizeHintForColumn(column),
                  qPrintable(caption));
     }
-    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    QVERIFY(!table->horizontalScrollBar()->isVisible() || FillsScreenWidth(*m_orders));
 }
 
+// Wholly on the main window's screen, however small; resizable down to a size that fits it; its
+// contents whole, unless the screen is too small for them, where they scroll.
 void OrdersLayoutTest::fitsOnTheScreen() {
+    QCOMPARE(m_orders->screen(), m_main->screen());
     const QRect available = m_orders->screen()->availableGeometry();
-    QVERIFY(m_orders->width() <= available.width() && m_orders->height() <= available.height());
-    const QSize least = m_orders->minimumSizeHint();
-    QVERIFY2(m_orders->size().expandedTo(least) == m_orders->size(),
-             qPrintable(QStringLiteral("%1 x %2, needs %3 x %4")
-                            .arg(m_orders->width())
-                            .arg(m_orders->height())
-                            .arg(least.width())
-                            .arg(least.height())));
+    QVERIFY2(available.contains(m_orders->frameGeometry()),
+             qPrintable(QStringLiteral("%1, %2, %3 x %4 on a screen of %5 x %6")
+                            .arg(m_orders->frameGeometry().x())
+                            .arg(m_orders->frameGeometry().y())
+                            .arg(m_orders->frameGeometry().width())
+                            .arg(m_orders->frameGeometry().height())
+                            .arg(available.width())
+                            .arg(available.height())));
+    QVERIFY(m_orders->minimumWidth() <= available.width() &&
+            m_orders->minimumHeight() <= available.height());
+    QCOMPARE(m_orders->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    const QScrollArea* scroll = m_orders->OrdersScroll;
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible() || FillsScreenWidth(*m_orders));
+    QVERIFY(!scroll->verticalScrollBar()->isVisible() || FillsScreenHeight(*m_orders));
+    const QWidget* contents = m_orders->OrdersContent;
+    QTRY_VERIFY(contents->height() >=
+                contents->layout()->totalMinimumHeightForWidth(contents->width()));
+}
+
+// It opens beside or below the main window, covering none of it, wherever its screen has room
+// for the window's least size; where it has none (a small screen at a large scale), over it.
+void OrdersLayoutTest::besideTheMainWindow() {
+    const QRect main = m_main->frameGeometry();
+    const QRect orders = m_opened;
+    const QMargins frame(m_orders->geometry().left() - orders.left(),
+                         m_orders->geometry().top() - orders.top(), 0, 0);
+    const QSize least = m_orders->minimumSize().grownBy(frame);
+    if (RoomBeside(main, m_orders->screen()->availableGeometry(), least)) {
+        QVERIFY2(!orders.intersects(main),
+                 qPrintable(QStringLiteral("at %1, %2; the main window at %3, %4")
+                                .arg(orders.x())
+                                .arg(orders.y())
+                                .arg(main.x())
+                                .arg(main.y())));
+    }
+}
+
+// Wider, the creditors' column takes all the width added; narrower, it keeps its longest name
+// and the table scrolls sideways.
+void OrdersLayoutTest::creditorTakesTheSpareWidth() {
+    QTableView* table = m_orders->TableOrders;
+    const QSize original = m_orders->size();
+    const QList<int> before = ColumnWidths(*table);
+    const int creditor = TOrdersModel::Creditor;
+    const int room =
+        m_orders->screen()->availableGeometry().right() - m_orders->frameGeometry().right();
+    if (room > 0 && !table->horizontalScrollBar()->isVisible()) {
+        const int added = std::min(room, 150);
+        m_orders->resize(original.width() + added, original.height());
+        QList<int> wider = before;
+        wider[creditor] += added;
+        QTRY_COMPARE(ColumnWidths(*table), wider);
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+    }
+    QList<int> narrower = before;
+    narrower[creditor] =
+        std::max(table->horizontalHeader()->sectionSizeHint(creditor),
+                 static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(creditor));
+    m_orders->resize(m_orders->minimumWidth(), original.height());
+    QTRY_COMPARE(m_orders->width(), m_orders->minimumWidth());
+    QTRY_COMPARE(ColumnWidths(*table), narrower);
+    QTRY_VERIFY(table->horizontalScrollBar()->isVisible());
+    m_orders->resize(original);
+    QTRY_COMPARE(ColumnWidths(*table), before);
+    // Back at its size, it shows its contents as it did.
+    const QScrollArea* scroll = m_orders->OrdersScroll;
+    QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible() || FillsScreenWidth(*m_orders));
+    QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible() || FillsScreenHeight(*m_orders));
+}
+
+// The kind's list, opened in its cell by the keyboard, shows every kind whole, in its field and
+// in the list it drops down.
+void OrdersLayoutTest::kindListShowsEveryKind() {
+    ClickCell(*m_orders, 0, TOrdersModel::Kind);
+    ui::Press(Qt::Key_F2);
+    auto* list = qobject_cast<QComboBox*>(ui::Focused());
+    QVERIFY(list);
+    const ShownText widest = WidestItemInList(*list);
+    QVERIFY2(widest.FitsIn(widest.font), qPrintable(Fault(widest)));
+    ui::Press(Qt::Key_F4);
+    QAbstractItemView* items = list->view();
+    QTRY_VERIFY(items->isVisible());
+    QVERIFY2(items->viewport()->width() >= items->sizeHintForColumn(0),
+             qPrintable(QStringLiteral("%1 px for %2 px")
+                            .arg(items->viewport()->width())
+                            .arg(items->sizeHintForColumn(0))));
+    ui::Press(Qt::Key_Escape);
+    QTRY_VERIFY(!items->isVisible());
+    ui::Press(Qt::Key_Escape);
+    QTRY_COMPARE(ui::Focused(), static_cast<QWidget*>(m_orders->TableOrders));
 }
 
 void OrdersLayoutTest::screenshot() {
     const int dpi = qRound(96 * m_orders->devicePixelRatioF());
-    const QString name = QStringLiteral("%1/orders-%2%3dpi.png")
+    const QString name = QStringLiteral("%1/orders-%2%3dpi-%4.png")
                              .arg(QCoreApplication::applicationDirPath(),
                                   UsesFallbackFont() ? QStringLiteral("fallback-") : QString())
-                             .arg(dpi);
+                             .arg(dpi)
+                             .arg(m_orders->screen()->name());
     QVERIFY2(m_orders->grab().save(name), qPrintable(name));
 }
 

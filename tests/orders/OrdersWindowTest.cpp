@@ -181,6 +181,7 @@ private Q_SLOTS:
     void seventyDeletesAreUndone();
     void undoInATypedCellUndoesTheTyping();
     void deleteAfterAShortcutRemovesTheCurrentRowAlone();
+    void mainWindowSaysItsSplitIsAnEstimate();
 
 private:
     void TypeFourOrdinaryOrders();
@@ -946,6 +947,44 @@ void OrdersWindowTest::deleteAfterAShortcutRemovesTheCurrentRowAlone() {
     QCOMPARE(Column(*m_orders, Col::Creditor), pasted);
     ui::Press(Qt::Key_Delete);
     QCOMPARE(Column(*m_orders, Col::Creditor), pasted.mid(0, 5));
+}
+
+// While orders are listed, the main window keeps its figures and says, on screen and on its
+// printed page, that its split between the two totals is an estimate and the orders window's the
+// one to follow.
+void OrdersWindowTest::mainWindowSaysItsSplitIsAnEstimate() {
+    const QString note = QStringLiteral("Rozdělení podle dvou součtů je jen odhad; srážky podle "
+                                        "jednotlivých exekucí ukazuje okno Věřitelé.");
+    const QLabel* shown = m_main->LabelOrdersNote;
+    TypeNetWage(*m_main, "32000");
+    TabTo(*m_main, "ENoPriorityClaimAmount");
+    ui::Type("60000");
+    ui::PressEnter();
+    const QString cover = m_main->ENoPriorityClaimCover->text();
+    QVERIFY(!shown->isVisible());
+
+    Activate(*m_orders);
+    TypeFourOrdinaryOrders();
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->text(), note);
+    // 5 966, the first third alone, where the orders window splits 11 932 among four orders.
+    QCOMPARE(m_main->ENoPriorityClaimCover->text(), cover);
+    QCOMPARE(cover, Amount2("5966"));
+    const QString picture = QCoreApplication::applicationDirPath() + "/window-orders-note.png";
+    QVERIFY2(m_main->grab().save(picture), qPrintable(picture));
+
+    DeleteAll(*m_orders);
+    QVERIFY(!shown->isVisible());
+    // Orders brought back by Ctrl+Z bring the note back.
+    ui::Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_orders->Orders().rowCount(), 4);
+    QVERIFY(shown->isVisible());
+
+    Activate(*m_main);
+    const PrintedPage printed = PrintThroughPreview(
+        QStringLiteral("main-with-orders-page"), [] { ui::Press(Qt::Key_P, Qt::ControlModifier); });
+    VERIFY_PRINTED_ON_ONE_A4_PAGE(printed);
+    QVERIFY2(Spaced(printed.text).simplified().contains(note), qPrintable(printed.text));
 }
 
 QTEST_MAIN(OrdersWindowTest)

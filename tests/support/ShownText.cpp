@@ -3,6 +3,7 @@
 #include "TextFit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 
 int ShownText::WidthIn(const QFont& inFont) const {
@@ -61,4 +63,23 @@ ShownText InGroupTitle(const QGroupBox& box) {
 ShownText InLineEdit(const QLineEdit& edit, const QString& text) {
     const int cursorWidth = 1;
     return {text, edit.font(), cursorWidth, LineEditTextArea(edit, edit.rect()).width()};
+}
+
+ShownText WidestItemInList(const QComboBox& combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.frame = combo.hasFrame();
+    ShownText widest{QString(), combo.font()};
+    widest.room =
+        combo.style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
+            .width() -
+        2;
+    for (int item = 0; item < combo.count(); ++item) {
+        const ShownText candidate{combo.itemText(item), combo.font()};
+        if (candidate.Width() > widest.Width()) {
+            widest.text = candidate.text;
+        }
+    }
+    return widest;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -27,5 +28,8 @@ ShownText InLabel(const QLabel& label);
 ShownText InCheckBox(const QCheckBox& box);
 ShownText InGroupTitle(const QGroupBox& box);
 ShownText InPushButton(const QPushButton& button);
+// The widest item of a list without an editor, which draws its current item in the style's edit
+// field, a pixel in from either side; any item can come to be the current one.
+ShownText WidestItemInList(const QComboBox& combo);
 // `text` as the line edit would show it.
 ShownText InLineEdit(const QLineEdit& edit, const QString& text);

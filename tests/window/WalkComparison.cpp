@@ -64,6 +64,10 @@ std::optional<QString> Walk::Compare() {
     differ("CBLiving", TextOf(*m_window, "CBLiving"), QString::fromUtf8(texts.living));
     differ("CBPersonInHome", TextOf(*m_window, "CBPersonInHome"), QString::fromUtf8(texts.persons));
     differ("the clipboard", QGuiApplication::clipboard()->text(), m_model.Clipboard());
+    const bool ordersListed = m_model.Orders() && m_model.Orders()->RowCount() > 0;
+    differ("the note on the orders' split",
+           m_window->LabelOrdersNote->isVisibleTo(m_window.get()) ? "shown" : "hidden",
+           ordersListed ? "shown" : "hidden");
 
     CompareOrders(differences);
 

@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QSet>
 #include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
@@ -153,6 +152,11 @@ const LabelRow kLabels[] = {
      ""},
     // Shown only where the table of the law does not reach the day the window opens on.
     {"LabelLawNote", "GroupBox1", L, 19, 54, "", false, Colour::DarkBlue, ""},
+    // Shown while the orders window lists orders.
+    {"LabelOrdersNote", "GroupBox3", L, 19, 123,
+     "Rozdělení podle dvou součtů je jen odhad; srážky podle jednotlivých exekucí ukazuje okno "
+     "Věřitelé.",
+     false, Colour::DarkBlue, ""},
 };
 // clang-format on
 
@@ -372,27 +376,6 @@ QString LongestNumber(const TNumberEdit& field) {
     return text;
 }
 
-// A list without an editor draws its current item in the style's edit field, a pixel in from
-// either side; any item can come to be the current one.
-ShownText WidestItemInList(const QComboBox& combo) {
-    QStyleOptionComboBox option;
-    option.initFrom(&combo);
-    option.frame = combo.hasFrame();
-    ShownText widest{QString(), combo.font()};
-    widest.room =
-        combo.style()
-            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
-            .width() -
-        2;
-    for (int item = 0; item < combo.count(); ++item) {
-        const ShownText candidate{combo.itemText(item), combo.font()};
-        if (candidate.Width() > widest.Width()) {
-            widest.text = candidate.text;
-        }
-    }
-    return widest;
-}
-
 ShownText InRoom(const QWidget& widget, Shown shown) {
     switch (shown) {
     case Shown::LabelText:
@@ -420,6 +403,20 @@ ShownText InRoom(const QWidget& widget, Shown shown) {
 const QWidget& Drawing(const QWidget& widget) {
     const auto* combo = qobject_cast<const QComboBox*>(&widget);
     return combo && combo->isEditable() ? *combo->lineEdit() : widget;
+}
+
+// A note is whole, and above the frame's bottom line of its group.
+void CheckNoteFits(const QLabel& note) {
+    const ShownText text = InLabel(note);
+    QVERIFY(!text.text.isEmpty());
+    QVERIFY2(text.FitsIn(text.font),
+             qPrintable(QStringLiteral("needs %1 px, has %2 px").arg(text.Width()).arg(text.room)));
+    const auto* group = static_cast<const QGroupBox*>(note.parentWidget());
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    const QRect frame = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                       QStyle::SC_GroupBoxFrame, group);
+    QVERIFY(note.geometry().bottom() < frame.bottom());
 }
 
 template <typename Widget> void AddShownRows(const QWidget& window, Shown shown) {
@@ -450,6 +447,7 @@ private Q_SLOTS:
     void buttons();
     void lawNoteFits_data();
     void lawNoteFits();
+    void ordersNoteFits();
     void checkBoxes();
     void windowSettings();
     void windowFont();
@@ -492,7 +490,7 @@ void LayoutTest::everyComponentIsListed() {
     CollectNames(kCombos, listed);
     CollectNames(kChecks, listed);
     CollectNames(kButtons, listed);
-    QCOMPARE(listed.size(), 75);
+    QCOMPARE(listed.size(), 76);
 
     QSet<QString> named;
     for (const QWidget* widget : m_window.findChildren<QWidget*>()) {
@@ -677,18 +675,11 @@ void LayoutTest::lawNoteFits() {
     TFormMain window(On(today));
     const auto* note = window.findChild<QLabel*>(QStringLiteral("LabelLawNote"));
     QVERIFY(note->isVisibleTo(&window));
-    const ShownText text = InLabel(*note);
-    QVERIFY(!text.text.isEmpty());
-    QVERIFY2(text.FitsIn(text.font),
-             qPrintable(QStringLiteral("needs %1 px, has %2 px").arg(text.Width()).arg(text.room)));
-    // Above the frame's bottom line.
-    const auto* notes = static_cast<const QGroupBox*>(note->parentWidget());
-    QStyleOptionGroupBox option;
-    option.initFrom(notes);
-    const QRect frame = notes->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                       QStyle::SC_GroupBoxFrame, notes);
-    QVERIFY(note->geometry().bottom() < frame.bottom());
+    CheckNoteFits(*note);
 }
+
+// So is the note on the orders window's split, under the deductions it is about.
+void LayoutTest::ordersNoteFits() { CheckNoteFits(*Component<QLabel>("LabelOrdersNote")); }
 
 void LayoutTest::windowSettings() {
     QCOMPARE(m_window.windowTitle(), QStringLiteral("Valmor software - Sekvora"));
