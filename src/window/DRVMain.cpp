@@ -158,13 +158,18 @@ void TFormMain::PrintCalculation() {
     }
 }
 
-// Not modal: the orders window follows every pass from the one that shows it on.
-void TFormMain::ShowOrders() {
+// Not modal: the orders window follows every pass from the one that makes it on.
+TFormOrders& TFormMain::OrdersWindow() {
     if (m_orders == nullptr) {
         m_orders = new TFormOrders(m_today, this);
         connect(this, &TFormMain::passCompleted, m_orders, &TFormOrders::FollowPass);
         Button1Click();
     }
+    return *m_orders;
+}
+
+void TFormMain::ShowOrders() {
+    OrdersWindow();
     m_orders->show();
     m_orders->raise();
     m_orders->activateWindow();
