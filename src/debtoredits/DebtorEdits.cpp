@@ -29,19 +29,26 @@ void RecordOrderEdit(QUndoStack& edits, TBook& book, RecordId orderId,
 }
 
 void RecordDebtorAdded(QUndoStack& edits, TBook& book, const DebtorDetails& details,
-                       const std::function<void(RecordId)>& added, const EditReport& report) {
+                       const DebtorPresence& presence, const EditReport& report) {
     // Added again by a redo, the debtor has a new id.
     auto id = std::make_shared<RecordId>(0);
     edits.push(new TBookEdit(
         QStringLiteral("Nový dlužník"),
-        [&book, details, id, added]() -> BookStatus {
+        [&book, details, id, presence]() -> BookStatus {
             BookResult<RecordId> made = book.AddDebtor(details);
             if (!made) {
                 return BookStatus::Failure(made.error());
             }
             *id = *made;
-            added(*id);
+            presence.added(*id);
             return Done{};
         },
-        [&book, id] { return book.RemoveDebtor(*id); }, report));
+        [&book, id, presence] {
+            BookStatus removed = book.RemoveDebtor(*id);
+            if (removed) {
+                presence.removed(*id);
+            }
+            return removed;
+        },
+        report));
 }

@@ -38,7 +38,11 @@ void RecordDetailsEdit(QUndoStack& edits, TBook& book, RecordId debtorId,
 void RecordOrderEdit(QUndoStack& edits, TBook& book, RecordId orderId,
                      const OrderDetails& before, const OrderDetails& after,
                      const EditReport& report);
-// A debtor added to the book; undo removes them again, before anything is kept of them but
-// what the step added. `added` is told the new id each time the debtor is added.
+// A debtor added to the book; undo removes them again. `added` is told the new id each time the
+// debtor is added, `removed` each time undo removes them.
+struct DebtorPresence {
+    std::function<void(RecordId)> added;
+    std::function<void(RecordId)> removed;
+};
 void RecordDebtorAdded(QUndoStack& edits, TBook& book, const DebtorDetails& details,
-                       const std::function<void(RecordId)>& added, const EditReport& report);
+                       const DebtorPresence& presence, const EditReport& report);

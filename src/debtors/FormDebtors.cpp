@@ -10,6 +10,7 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSignalBlocker>
 
@@ -63,11 +64,16 @@ TFormDebtors::TFormDebtors(Clock today, QWidget* parent)
     UseWindowFontSize(*this);
     ListDebtors->setModel(&m_debtors);
     TableOrders->setModel(&m_orders);
-    TableOrders->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    TableOrders->horizontalHeader()->setStretchLastSection(true);
+    // The creditor's name takes what room the figures and references leave.
+    QHeaderView* header = TableOrders->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(TDebtorOrdersModel::Creditor, QHeaderView::Stretch);
     addAction(AUndo);
     addAction(ARedo);
     ARedo->setShortcuts({ARedo->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        field->installEventFilter(this);
+    }
     Connect();
     ConnectPapers();
     SystemPaletteFollower::Install(*this);
@@ -77,6 +83,18 @@ TFormDebtors::TFormDebtors(Clock today, QWidget* parent)
 TFormDebtors::~TFormDebtors() {
     // The steps refer to the book.
     m_edits.clear();
+}
+
+// A field undoes its own typing first; with nothing of its own to undo or redo, the keys undo
+// and redo the book's steps.
+bool TFormDebtors::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* field = static_cast<QLineEdit*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return (key->matches(QKeySequence::Undo) && !field->isUndoAvailable()) ||
+               (key->matches(QKeySequence::Redo) && !field->isRedoAvailable());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFormDebtors::Connect() {
@@ -259,9 +277,7 @@ void TFormDebtors::Settle(const BookStatus& status) {
     Report(status);
     Report(m_debtors.Refresh());
     if (m_session) {
-        // An undone addition takes the debtor away: nothing is left to show of them.
-        const bool stillThere = m_debtors.RowOf(m_session->Id()) >= 0 || !ESearch->text().isEmpty();
-        if (!stillThere || !Report(m_session->Reload())) {
+        if (!Report(m_session->Reload())) {
             m_session.reset();
         }
         ShowDebtor();
@@ -283,13 +299,18 @@ void TFormDebtors::AddDebtor() {
     }
     DebtorDetails details;
     details.name = QStringLiteral("Nový dlužník");
-    RecordDebtorAdded(
-        m_edits, *m_book, details,
-        [this](RecordId id) {
-            Report(m_debtors.Refresh());
-            OpenDebtor(id);
-        },
-        [this](const BookStatus& status) { Settle(status); });
+    const DebtorPresence presence{[this](RecordId id) {
+                                      Report(m_debtors.Refresh());
+                                      OpenDebtor(id);
+                                  },
+                                  [this](RecordId id) {
+                                      if (m_session && m_session->Id() == id) {
+                                          CloseDebtor();
+                                          Q_EMIT debtorOpened();
+                                      }
+                                  }};
+    RecordDebtorAdded(m_edits, *m_book, details, presence,
+                      [this](const BookStatus& status) { Settle(status); });
     if (m_session && m_session->Record().details == details) {
         EName->setFocus(Qt::ShortcutFocusReason);
         EName->selectAll();
@@ -310,7 +331,10 @@ void TFormDebtors::RemoveDebtor() {
                              .arg(named),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::No);
-    if (question.exec() != QMessageBox::Yes) {
+    const int answer = question.exec();
+    // The keyboard back to this window, as a window manager would give it.
+    activateWindow();
+    if (answer != QMessageBox::Yes) {
         return;
     }
     if (Report(m_book->RemoveDebtor(m_session->Id()))) {

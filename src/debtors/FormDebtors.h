@@ -50,6 +50,9 @@ Q_SIGNALS:
     void paperAsked(RecordId debtorId, QDate wageMonth);
     void outlookAsked(RecordId debtorId);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Connect();
     void ConnectPapers();
