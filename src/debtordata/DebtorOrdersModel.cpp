@@ -49,7 +49,7 @@ void TDebtorOrdersModel::Show(const TDebtorSession* session) {
             m_orders.push_back(session->OpenOrder(row));
         }
         for (const OrderRecord& order : session->Record().orders) {
-            if (order.PaidOff()) {
+            if (order.paidOffIn.isValid()) {
                 m_orders.push_back(order);
             }
         }
@@ -70,7 +70,7 @@ QString TDebtorOrdersModel::Text(const OrderRecord& order, int column) const {
         return order.details.creditor;
     }
     if (column == Owed) {
-        return order.PaidOff()
+        return order.paidOffIn.isValid()
                    ? QStringLiteral("splaceno %1").arg(order.paidOffIn.toString(u"M/yyyy"))
                    : AmountText(order.details.owed);
     }

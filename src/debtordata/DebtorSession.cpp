@@ -3,6 +3,11 @@
 
 #include <algorithm>
 
+namespace {
+// Until a closed month pays it off: a row just added owes nothing yet and is listed all the same.
+bool Listed(const OrderRecord& order) { return !order.paidOffIn.isValid(); }
+} // namespace
+
 BookResult<std::unique_ptr<TDebtorSession>> TDebtorSession::Open(TBook& book, RecordId debtorId) {
     std::unique_ptr<TDebtorSession> session(new TDebtorSession(book));
     session->m_record.id = debtorId;
@@ -32,13 +37,12 @@ void TDebtorSession::ListOpenOrders() {
     std::vector<RecordId> listed;
     for (const RecordId id : m_openIds) {
         const OrderRecord* order = OrderWithId(id);
-        if (order != nullptr && !order->PaidOff()) {
+        if (order != nullptr && Listed(*order)) {
             listed.push_back(id);
         }
     }
     for (const OrderRecord& order : m_record.orders) {
-        if (!order.PaidOff() &&
-            std::find(listed.begin(), listed.end(), order.id) == listed.end()) {
+        if (Listed(order) && std::find(listed.begin(), listed.end(), order.id) == listed.end()) {
             listed.push_back(order.id);
         }
     }

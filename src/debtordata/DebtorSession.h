@@ -18,7 +18,7 @@ public:
     const DebtorRecord& Record() const { return m_record; }
     // The net wage of the newest closed month; 0 before the first close.
     Amount LastNetWage() const { return m_lastNetWage; }
-    // The orders not yet paid off, as the orders window lists them.
+    // The orders no closed month has paid off, as the orders window lists them.
     std::vector<OrderRow> OpenRows() const;
     // The open order shown in `row` of OpenRows.
     const OrderRecord& OpenOrder(int row) const;

@@ -63,6 +63,11 @@ TEST_F(SessionTest, SavesEachChangeOfTheOrdersWindowToItsOwnOrder) {
          {Row("A", 100), Row("B", 200), Row("C", 300), Row("N", 50)},
          {"A", "B", "C", "N"},
          {"A|1 EX 1/25|10000", "B|2 EX 2/25|20000", "C|3 EX 3/25|30000", "N||5000"}},
+        // As the orders window inserts a row, before anything is typed into it.
+        {"a row that owes nothing yet",
+         {Row("A", 100), Row("B", 200), Row("C", 300), Row("", 0)},
+         {"A", "B", "C", ""},
+         {"A|1 EX 1/25|10000", "B|2 EX 2/25|20000", "C|3 EX 3/25|30000", "||0"}},
         {"every row removed", {}, {}, {}},
     };
     for (const RowsCase& c : cases) {
