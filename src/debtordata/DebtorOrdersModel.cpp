@@ -96,8 +96,7 @@ QVariant TDebtorOrdersModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant TDebtorOrdersModel::headerData(int section, Qt::Orientation orientation,
-                                        int role) const {
+QVariant TDebtorOrdersModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) {
         return {};
     }

@@ -126,8 +126,7 @@ BookStatus TDebtorSession::SaveMiddle(const std::vector<OrderRow>& rows, size_t 
             return removed;
         }
     }
-    ids.insert(ids.end(), m_openIds.begin() + static_cast<std::ptrdiff_t>(oldEnd),
-               m_openIds.end());
+    ids.insert(ids.end(), m_openIds.begin() + static_cast<std::ptrdiff_t>(oldEnd), m_openIds.end());
     m_openIds = std::move(ids);
     return Done{};
 }
@@ -140,8 +139,7 @@ BookStatus TDebtorSession::SaveOrder(RecordId orderId, const OrderDetails& detai
     return Settled(m_book.UpdateOrder(orderId, details));
 }
 
-BookStatus TDebtorSession::CloseMonth(const QDate& wageMonth, const QDate& payday,
-                                      Amount netWage) {
+BookStatus TDebtorSession::CloseMonth(const QDate& wageMonth, const QDate& payday, Amount netWage) {
     return Settled(m_book.CloseMonth(Id(), ComputeMonth(m_record, wageMonth, payday, netWage)));
 }
 

@@ -19,9 +19,8 @@ void RecordDetailsEdit(QUndoStack& edits, TBook& book, RecordId debtorId,
         [&book, debtorId, before] { return book.UpdateDebtor(debtorId, before); }, report));
 }
 
-void RecordOrderEdit(QUndoStack& edits, TBook& book, RecordId orderId,
-                     const OrderDetails& before, const OrderDetails& after,
-                     const EditReport& report) {
+void RecordOrderEdit(QUndoStack& edits, TBook& book, RecordId orderId, const OrderDetails& before,
+                     const OrderDetails& after, const EditReport& report) {
     edits.push(new TBookEdit(
         QStringLiteral("Platební údaje"),
         [&book, orderId, after] { return book.UpdateOrder(orderId, after); },

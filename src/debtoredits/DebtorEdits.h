@@ -35,9 +35,8 @@ void RecordDetailsEdit(QUndoStack& edits, TBook& book, RecordId debtorId,
                        const DebtorDetails& before, const DebtorDetails& after,
                        const EditReport& report);
 // What the creditor of one order needs to be paid.
-void RecordOrderEdit(QUndoStack& edits, TBook& book, RecordId orderId,
-                     const OrderDetails& before, const OrderDetails& after,
-                     const EditReport& report);
+void RecordOrderEdit(QUndoStack& edits, TBook& book, RecordId orderId, const OrderDetails& before,
+                     const OrderDetails& after, const EditReport& report);
 // A debtor added to the book; undo removes them again. `added` is told the new id each time the
 // debtor is added, `removed` each time undo removes them.
 struct DebtorPresence {

@@ -234,8 +234,8 @@ void TFormDebtors::ShowDetails(const DebtorDetails& details) {
 }
 
 void TFormDebtors::EnableDebtorControls() {
-    QWidget* const ofDebtor[] = {GroupDebtor, TableOrders, GroupMonth, GroupCorrection,
-                                 BRemoveDebtor, BHistory, BPaper, BOutlook};
+    QWidget* const ofDebtor[] = {GroupDebtor,   TableOrders, GroupMonth, GroupCorrection,
+                                 BRemoveDebtor, BHistory,    BPaper,     BOutlook};
     for (QWidget* control : ofDebtor) {
         control->setEnabled(m_session != nullptr);
     }
@@ -412,9 +412,9 @@ void TFormDebtors::ShowEmployer() {
 
 void TFormDebtors::SaveEmployer() {
     if (m_book) {
-        Report(m_book->SaveEmployer({EEmployerName->text().trimmed(),
-                                     EEmployerIco->text().trimmed(),
-                                     EEmployerAddress->text().trimmed()}));
+        Report(
+            m_book->SaveEmployer({EEmployerName->text().trimmed(), EEmployerIco->text().trimmed(),
+                                  EEmployerAddress->text().trimmed()}));
     }
 }
 
@@ -431,9 +431,9 @@ void TFormDebtors::BackUp() {
     if (!m_book) {
         return;
     }
-    const QString target = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Zálohovat knihu"), QString(),
-        QStringLiteral("Kniha Sekvory (*.sqlite)"));
+    const QString target =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Zálohovat knihu"), QString(),
+                                     QStringLiteral("Kniha Sekvory (*.sqlite)"));
     if (!target.isEmpty()) {
         Report(m_book->Backup(target));
     }

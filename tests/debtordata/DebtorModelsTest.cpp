@@ -39,8 +39,8 @@ TEST_F(DebtorsListTest, SearchesByNameOrPersonalNumber) {
     };
     const Case cases[] = {
         // A name that ends sorts before a longer one: Jan before Jana.
-        {"", {"Anna Nováková", "Jan Novák (800101/1234)", "Jana Malá",
-              "Řehoř Čermák (750101/1234)"}},
+        {"",
+         {"Anna Nováková", "Jan Novák (800101/1234)", "Jana Malá", "Řehoř Čermák (750101/1234)"}},
         {"NOVAK", {"Anna Nováková", "Jan Novák (800101/1234)"}},
         {"8001011234", {"Jan Novák (800101/1234)"}},
         {"  čermák ", {"Řehoř Čermák (750101/1234)"}},

@@ -41,9 +41,7 @@ struct RowsCase {
     QStringList stored;
 };
 
-OrderRow Row(const char* creditor, Amount owed) {
-    return Order(QString::fromUtf8(creditor), owed);
-}
+OrderRow Row(const char* creditor, Amount owed) { return Order(QString::fromUtf8(creditor), owed); }
 
 TEST_F(SessionTest, SavesEachChangeOfTheOrdersWindowToItsOwnOrder) {
     const RowsCase cases[] = {
@@ -89,14 +87,14 @@ TEST_F(SessionTest, UnchangedRowsWriteNothing) {
 }
 
 TEST_F(SessionTest, KeepsARowAddedInTheMiddleThereAfterTheNextChange) {
-    ASSERT_TRUE(Session().SaveOrders({Row("A", 100), Row("N", 50), Row("B", 200), Row("C", 300)})
-                    .ok());
-    ASSERT_TRUE(Session().SaveOrders({Row("A", 100), Row("N", 60), Row("B", 200), Row("C", 300)})
-                    .ok());
+    ASSERT_TRUE(
+        Session().SaveOrders({Row("A", 100), Row("N", 50), Row("B", 200), Row("C", 300)}).ok());
+    ASSERT_TRUE(
+        Session().SaveOrders({Row("A", 100), Row("N", 60), Row("B", 200), Row("C", 300)}).ok());
     EXPECT_EQ(Creditors(Session().OpenRows()), (QStringList{"A", "N", "B", "C"}));
-    EXPECT_EQ(StoredOrders(*m_book, m_debtor),
-              (QStringList{"A|1 EX 1/25|10000", "B|2 EX 2/25|20000", "C|3 EX 3/25|30000",
-                           "N||6000"}));
+    EXPECT_EQ(
+        StoredOrders(*m_book, m_debtor),
+        (QStringList{"A|1 EX 1/25|10000", "B|2 EX 2/25|20000", "C|3 EX 3/25|30000", "N||6000"}));
 }
 
 TEST_F(SessionTest, ARefusedChangeLeavesTheSessionAsTheBookIs) {
@@ -136,7 +134,8 @@ TEST_F(MonthTest, ClosingPaysOffAndReopeningPutsTheBalanceBackExactly) {
 
     const BookStatus twice = Session().CloseMonth(QDate(2026, 1, 1), QDate(2026, 2, 13), 1000000);
     ASSERT_FALSE(twice.ok());
-    EXPECT_TRUE(twice.error().contains(QStringLiteral("už uzavřený"))) << twice.error().toStdString();
+    EXPECT_TRUE(twice.error().contains(QStringLiteral("už uzavřený")))
+        << twice.error().toStdString();
 
     const BookResult<QDate> reopened = Session().ReopenLastMonth();
     ASSERT_TRUE(reopened.ok());

@@ -251,7 +251,7 @@ void DebtorsWindowTest::typesWhatTheCreditorNeedsToBePaid() {
     ui::PressEnter();
     // The table takes an edit a moment after Enter.
     QTRY_COMPARE(Book().LoadDebtor(debtor)->orders[0].details.account,
-             QStringLiteral("19-2000145399/0800"));
+                 QStringLiteral("19-2000145399/0800"));
     QCOMPARE(table->model()->index(0, TDebtorOrdersModel::Account).data().toString(),
              QStringLiteral("19-2000145399/0800"));
     ui::Press(Qt::Key_Z, Qt::ControlModifier);
@@ -344,9 +344,11 @@ void DebtorsWindowTest::screenshots() {
     office.kind = OrderKind::Priority;
     office.caseReference = QStringLiteral("č. j. 123456/25/2001-52523-711");
     QVERIFY(Book().AddOrder(debtor, office).ok());
-    QVERIFY(Book().SaveEmployer({QStringLiteral("Strojírny Kladno s.r.o."),
-                                 QStringLiteral("12345678"),
-                                 QStringLiteral("Průmyslová 12, 272 01 Kladno")}).ok());
+    QVERIFY(
+        Book()
+            .SaveEmployer({QStringLiteral("Strojírny Kladno s.r.o."), QStringLiteral("12345678"),
+                           QStringLiteral("Průmyslová 12, 272 01 Kladno")})
+            .ok());
     QVERIFY(m_window->OpenBook(BookPath()));
     m_window->SetNetWage(40000);
     OpenBySearch(QStringLiteral("malá"));

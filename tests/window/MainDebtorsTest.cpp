@@ -55,9 +55,9 @@ void MainDebtorsTest::readsTheBookFromTheCommandLine_data() {
                                  << QStringLiteral("/tmp/k.sqlite");
     QTest::newRow("--book=FILE") << QStringList{"sekvora", "--book=/tmp/k.sqlite"}
                                  << QStringLiteral("/tmp/k.sqlite");
-    QTest::newRow("among Qt's own") << QStringList{"sekvora", "-style", "fusion", "--book",
-                                                   "kniha 2026.sqlite"}
-                                    << QStringLiteral("kniha 2026.sqlite");
+    QTest::newRow("among Qt's own")
+        << QStringList{"sekvora", "-style", "fusion", "--book", "kniha 2026.sqlite"}
+        << QStringLiteral("kniha 2026.sqlite");
 }
 
 void MainDebtorsTest::readsTheBookFromTheCommandLine() {
@@ -105,8 +105,7 @@ void MainDebtorsTest::theOpenDebtorIsWhatTheWindowsShowAndChange() {
     TypeOrder(*orders, {"Banka", "n", "1. 3. 2025", "1000,5", ""});
     QTRY_COMPARE(book.LoadDebtor(debtor)->orders.size(), 1U);
     QCOMPARE(HalersOf(book.LoadDebtor(debtor)->orders[0].details.owed), 100050);
-    QCOMPARE(debtors->TableOrders->model()->index(0, 0).data().toString(),
-             QStringLiteral("Banka"));
+    QCOMPARE(debtors->TableOrders->model()->index(0, 0).data().toString(), QStringLiteral("Banka"));
     ui::Click(orders->CHBInsolvency);
     QVERIFY(book.LoadDebtor(debtor)->details.insolvency);
     ui::Click(orders->CHBInsolvency);
