@@ -80,11 +80,6 @@ TFormDebtors::TFormDebtors(Clock today, QWidget* parent)
     EnableDebtorControls();
 }
 
-TFormDebtors::~TFormDebtors() {
-    // The steps refer to the book.
-    m_edits.clear();
-}
-
 // A field undoes its own typing first; with nothing of its own to undo or redo, the keys undo
 // and redo the book's steps.
 bool TFormDebtors::eventFilter(QObject* watched, QEvent* event) {

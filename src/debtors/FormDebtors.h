@@ -23,7 +23,6 @@ public:
     using Clock = std::function<QDate()>;
 
     explicit TFormDebtors(Clock today, QWidget* parent = nullptr);
-    ~TFormDebtors() override;
 
     // Opens the book at `path` (made where there is none) in place of the one open; where it
     // cannot, says why and keeps the one open.
@@ -79,6 +78,7 @@ private:
     std::unique_ptr<TDebtorSession> m_session;
     TDebtorsModel m_debtors;
     TDebtorOrdersModel m_orders;
+    // After the book: its steps, which refer to the book, go first.
     QUndoStack m_edits;
     Amount m_netWage = 0;
     // While the fields are filled from the book, their signals save nothing.

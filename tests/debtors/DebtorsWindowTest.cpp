@@ -29,12 +29,6 @@ ui::ModalBoxWatcher::Closer Answer(QMessageBox::StandardButton answer) {
     return [answer](QMessageBox& box) { box.button(answer)->click(); };
 }
 
-// A button's mnemonic: the button clicks a moment after the key, as it shows itself pressed.
-void PressButton(QAbstractButton* button, Qt::Key key) {
-    ui::Press(key, Qt::AltModifier);
-    QVERIFY(QTest::qWaitFor([button] { return !button->isDown(); }));
-}
-
 QPalette DarkPalette() {
     QPalette palette(QColor(0x30, 0x34, 0x3e), QColor(0x23, 0x26, 0x2e));
     for (const QPalette::ColorRole role :
@@ -108,7 +102,7 @@ void DebtorsWindowTest::OpenBySearch(const QString& text) {
 }
 
 void DebtorsWindowTest::addsADebtorByKeyboard() {
-    PressButton(m_window->BNewDebtor, Qt::Key_N);
+    QVERIFY(ui::PressButton(m_window->BNewDebtor, Qt::Key_N));
     QCOMPARE(ui::FocusedName(), QStringLiteral("EName"));
     QVERIFY(m_window->Session() != nullptr);
     const RecordId debtor = m_window->Session()->Id();
@@ -153,7 +147,7 @@ void DebtorsWindowTest::undoesAnEditAndRedoesIt() {
     QCOMPARE(m_window->EName->text(), QStringLiteral("Petr Dvořák ml."));
     // Undoing the debtor's addition takes them out of the book.
     ui::ModalBoxWatcher watcher;
-    PressButton(m_window->BNewDebtor, Qt::Key_N);
+    QVERIFY(ui::PressButton(m_window->BNewDebtor, Qt::Key_N));
     QCOMPARE(Book().ListDebtors()->size(), 2U);
     ui::Press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(watcher.Seen().size(), 0U);
@@ -167,7 +161,7 @@ void DebtorsWindowTest::removingAsksNamingTheDebtor() {
     OpenBySearch(QStringLiteral("malá"));
     {
         ui::ModalBoxWatcher watcher(Answer(QMessageBox::No));
-        PressButton(m_window->BRemoveDebtor, Qt::Key_O);
+        QVERIFY(ui::PressButton(m_window->BRemoveDebtor, Qt::Key_O));
         QCOMPARE(watcher.Seen().size(), 1U);
         QCOMPARE(watcher.Seen()[0].icon, QMessageBox::Question);
         QVERIFY2(watcher.Seen()[0].text.contains(QStringLiteral("Jana Malá, r. č. 755101/1234")),
@@ -177,7 +171,7 @@ void DebtorsWindowTest::removingAsksNamingTheDebtor() {
     QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
     {
         ui::ModalBoxWatcher watcher(Answer(QMessageBox::Yes));
-        PressButton(m_window->BRemoveDebtor, Qt::Key_O);
+        QVERIFY(ui::PressButton(m_window->BRemoveDebtor, Qt::Key_O));
         QCOMPARE(watcher.Seen().size(), 1U);
     }
     QVERIFY(!Book().LoadDebtor(debtor).ok());
@@ -199,7 +193,7 @@ void DebtorsWindowTest::closesAMonthOnceAndReopensIt() {
     ui::Type(QStringLiteral("1/2026"));
     ui::Press(Qt::Key_L, Qt::AltModifier);
     ui::Type(QStringLiteral("13. 2. 2026"));
-    PressButton(m_window->BCloseMonth, Qt::Key_U);
+    QVERIFY(ui::PressButton(m_window->BCloseMonth, Qt::Key_U));
 
     QCOMPARE(Book().LoadDebtor(debtor)->orders[0].details.owed, Amount(0));
     const QAbstractItemModel* orders = m_window->TableOrders->model();
@@ -210,7 +204,7 @@ void DebtorsWindowTest::closesAMonthOnceAndReopensIt() {
         ui::ModalBoxWatcher watcher;
         ui::Press(Qt::Key_C, Qt::AltModifier);
         ui::Type(QStringLiteral("1/2026"));
-        PressButton(m_window->BCloseMonth, Qt::Key_U);
+        QVERIFY(ui::PressButton(m_window->BCloseMonth, Qt::Key_U));
         QCOMPARE(watcher.Seen().size(), 1U);
         QCOMPARE(watcher.Seen()[0].icon, QMessageBox::Critical);
         QVERIFY2(watcher.Seen()[0].text.startsWith(
@@ -218,7 +212,7 @@ void DebtorsWindowTest::closesAMonthOnceAndReopensIt() {
                  qPrintable(watcher.Seen()[0].text));
     }
     QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
-    PressButton(m_window->BReopenMonth, Qt::Key_T);
+    QVERIFY(ui::PressButton(m_window->BReopenMonth, Qt::Key_T));
     QCOMPARE(HalersOf(Book().LoadDebtor(debtor)->orders[0].details.owed), 100050);
     QCOMPARE(orders->index(0, TDebtorOrdersModel::Owed).data().toString(),
              QStringLiteral("1000,50"));
@@ -267,10 +261,10 @@ void DebtorsWindowTest::asksForThePapers() {
     QSignalSpy outlook(m_window.get(), &TFormDebtors::outlookAsked);
     ui::Press(Qt::Key_C, Qt::AltModifier);
     ui::Type(QStringLiteral("3/2026"));
-    PressButton(m_window->BHistory, Qt::Key_I);
-    PressButton(m_window->BPayments, Qt::Key_Y);
-    PressButton(m_window->BPaper, Qt::Key_P);
-    PressButton(m_window->BOutlook, Qt::Key_E);
+    QVERIFY(ui::PressButton(m_window->BHistory, Qt::Key_I));
+    QVERIFY(ui::PressButton(m_window->BPayments, Qt::Key_Y));
+    QVERIFY(ui::PressButton(m_window->BPaper, Qt::Key_P));
+    QVERIFY(ui::PressButton(m_window->BOutlook, Qt::Key_E));
     QCOMPARE(history.size(), 1);
     QCOMPARE(history[0][0].value<RecordId>(), debtor);
     QCOMPARE(payments.size(), 1);
@@ -285,7 +279,7 @@ void DebtorsWindowTest::asksForThePapers() {
     ui::Press(Qt::Key_A, Qt::ControlModifier);
     ui::Type(QStringLiteral("13/2026"));
     ui::ModalBoxWatcher watcher;
-    PressButton(m_window->BPaper, Qt::Key_P);
+    QVERIFY(ui::PressButton(m_window->BPaper, Qt::Key_P));
     QCOMPARE(watcher.Seen().size(), 1U);
     QCOMPARE(watcher.Seen()[0].text,
              QStringLiteral("„13/2026“ není měsíc; napište ho jako 3/2026."));
@@ -352,7 +346,7 @@ void DebtorsWindowTest::screenshots() {
     QVERIFY(m_window->OpenBook(BookPath()));
     m_window->SetNetWage(40000);
     OpenBySearch(QStringLiteral("malá"));
-    PressButton(m_window->BCloseMonth, Qt::Key_U);
+    QVERIFY(ui::PressButton(m_window->BCloseMonth, Qt::Key_U));
     const QString path = QCoreApplication::applicationDirPath() +
                          QStringLiteral("/debtors-%1.png")
                              .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"));

@@ -19,11 +19,6 @@ namespace {
 
 using Col = TOrdersModel::Column;
 
-void PressButton(QAbstractButton* button, Qt::Key key) {
-    ui::Press(key, Qt::AltModifier);
-    QVERIFY(QTest::qWaitFor([button] { return !button->isDown(); }));
-}
-
 // A field reached by its caption's mnemonic, its text replaced.
 void Retype(Qt::Key mnemonic, const QString& text) {
     ui::Press(mnemonic, Qt::AltModifier);
@@ -85,7 +80,7 @@ void MainDebtorsTest::theOpenDebtorIsWhatTheWindowsShowAndChange() {
     TFormDebtors* debtors = OpenDebtors(*main);
     TBook& book = *debtors->Book();
 
-    PressButton(debtors->BNewDebtor, Qt::Key_N);
+    QVERIFY(ui::PressButton(debtors->BNewDebtor, Qt::Key_N));
     ui::Type(QStringLiteral("Jana Malá"));
     ui::PressTab();
     ui::PressTab();
@@ -100,7 +95,7 @@ void MainDebtorsTest::theOpenDebtorIsWhatTheWindowsShowAndChange() {
     // Made with the book, the orders window is shown by Alt+V.
     Activate(*main);
     TFormOrders* orders = main->findChild<TFormOrders*>();
-    PressButton(main->BOrders, Qt::Key_V);
+    QVERIFY(ui::PressButton(main->BOrders, Qt::Key_V));
     QTRY_COMPARE(QApplication::activeWindow(), orders);
     TypeOrder(*orders, {"Banka", "n", "1. 3. 2025", "1000,5", ""});
     QTRY_COMPARE(book.LoadDebtor(debtor)->orders.size(), 1U);
@@ -117,20 +112,20 @@ void MainDebtorsTest::theOpenDebtorIsWhatTheWindowsShowAndChange() {
     Activate(*debtors);
     Retype(Qt::Key_C, QStringLiteral("1/2026"));
     Retype(Qt::Key_L, QStringLiteral("13. 2. 2026"));
-    PressButton(debtors->BCloseMonth, Qt::Key_U);
+    QVERIFY(ui::PressButton(debtors->BCloseMonth, Qt::Key_U));
     QCOMPARE(book.LoadDebtor(debtor)->orders[0].details.owed, Amount(0));
     // Paid off, it leaves the split.
     QCOMPARE(orders->Orders().rowCount(), 0);
     {
         ui::ModalBoxWatcher watcher;
         Retype(Qt::Key_C, QStringLiteral("1/2026"));
-        PressButton(debtors->BCloseMonth, Qt::Key_U);
+        QVERIFY(ui::PressButton(debtors->BCloseMonth, Qt::Key_U));
         QCOMPARE(watcher.Seen().size(), 1U);
         QVERIFY2(watcher.Seen()[0].text.contains(QStringLiteral("už uzavřený")),
                  qPrintable(watcher.Seen()[0].text));
     }
     QTRY_COMPARE(QApplication::activeWindow(), debtors);
-    PressButton(debtors->BReopenMonth, Qt::Key_T);
+    QVERIFY(ui::PressButton(debtors->BReopenMonth, Qt::Key_T));
     QCOMPARE(Column(*orders, Col::Owed), QStringList{QStringLiteral("1000,50")});
     QCOMPARE(HalersOf(book.LoadDebtor(debtor)->orders[0].details.owed), 100050);
 
