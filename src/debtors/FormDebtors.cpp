@@ -221,10 +221,8 @@ void TFormDebtors::ShowDetails(const DebtorDetails& details) {
     CHBSpouse->setChecked(details.household.spouse);
     ECountKids->setValue(details.household.children);
     ECountPerson->setValue(details.household.otherDependants);
-    CBDomicile->setCurrentIndex(details.household.housing.domicile);
-    CBLiving->setCurrentIndex(details.household.housing.living);
-    CBPersonsInHome->setCurrentIndex(details.household.housing.persons);
     ENote->setText(details.note);
+    ENote->setCursorPosition(0);
     m_showing = false;
 }
 
@@ -338,6 +336,12 @@ void TFormDebtors::RemoveDebtor() {
         Report(m_debtors.Refresh());
         Q_EMIT debtorOpened();
     }
+}
+
+// A text longer than its field shows its beginning.
+void TFormDebtors::SetHousing(const QString& housing) {
+    EHousing->setText(housing);
+    EHousing->setCursorPosition(0);
 }
 
 void TFormDebtors::SetNetWage(Amount netWage) {

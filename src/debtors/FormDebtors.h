@@ -34,8 +34,10 @@ public:
     void OpenDebtor(RecordId debtorId);
 
 public Q_SLOTS:
-    // The net wage the month is closed with: the main window's.
+    // The net wage the month is closed with, and the housing case the household is kept
+    // with: the main window's.
     void SetNetWage(Amount netWage);
+    void SetHousing(const QString& housing);
     // Shows the open debtor as the book has them now, after a change made in another window.
     void ShowDebtor();
 

@@ -56,6 +56,7 @@ private:
     void SaveHousehold();
     void SaveOrderFlags();
     void SaveOrders();
+    QString HousingText() const;
     void CentreOnScreen();
     void FindResultFields();
     void ListPeriods();

@@ -55,6 +55,7 @@ void TFormMain::FollowDebtors() {
     connect(this, &TFormMain::passCompleted, m_debtors,
             [this](const PassResults&, Amount netEarnings, const LawPeriod&) {
                 m_debtors->SetNetWage(netEarnings);
+                m_debtors->SetHousing(HousingText());
                 SaveHousehold();
             });
     connect(&orders.Orders(), &TOrdersModel::ordersChanged, this, &TFormMain::SaveOrders);
@@ -62,6 +63,13 @@ void TFormMain::FollowDebtors() {
         connect(orders.*flag.box, &QCheckBox::toggled, this, &TFormMain::SaveOrderFlags);
     }
     m_debtors->SetNetWage(ENetEarnings->value());
+    m_debtors->SetHousing(HousingText());
+}
+
+// The case the three lists show, as the household is kept with it.
+QString TFormMain::HousingText() const {
+    return QStringLiteral("%1, %2, osob: %3")
+        .arg(CBDomicial->currentText(), CBLiving->currentText(), CBPersonInHome->currentText());
 }
 
 // The wage of their last closed month and their household here, their orders and flags in the

@@ -345,6 +345,7 @@ void DebtorsWindowTest::screenshots() {
             .ok());
     QVERIFY(m_window->OpenBook(BookPath()));
     m_window->SetNetWage(40000);
+    m_window->SetHousing(QStringLiteral("70 000 a více obyvatel, nájemní byt, osob: 1"));
     OpenBySearch(QStringLiteral("malá"));
     QVERIFY(ui::PressButton(m_window->BCloseMonth, Qt::Key_U));
     const QString path = QCoreApplication::applicationDirPath() +

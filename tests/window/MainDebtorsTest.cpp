@@ -109,6 +109,13 @@ void MainDebtorsTest::theOpenDebtorIsWhatTheWindowsShowAndChange() {
     // Far above the limit, the wage pays the order off in the month whatever the law's amounts.
     TypeNetWage(*main, QStringLiteral("1000000"));
     QCOMPARE(debtors->ENetWage->text(), QStringLiteral("1000000,00"));
+    QCOMPARE(debtors->EHousing->text(),
+             QStringLiteral("%1, %2, osob: %3")
+                 .arg(main->CBDomicial->currentText(), main->CBLiving->currentText(),
+                      main->CBPersonInHome->currentText()));
+    QVERIFY(book.LoadDebtor(debtor)->details.household.housing ==
+            (HousingCase{main->CBDomicial->currentIndex(), main->CBLiving->currentIndex(),
+                         main->CBPersonInHome->currentIndex()}));
     Activate(*debtors);
     Retype(Qt::Key_C, QStringLiteral("1/2026"));
     Retype(Qt::Key_L, QStringLiteral("13. 2. 2026"));
