@@ -191,8 +191,8 @@ void TFormMain::PrintCalculation() {
     }
 }
 
-// Not modal: the orders window follows every pass from the one that shows it on.
-void TFormMain::ShowOrders() {
+// Not modal: the orders window follows every pass from the one that makes it on.
+TFormOrders& TFormMain::OrdersWindow() {
     if (m_orders == nullptr) {
         m_orders = new TFormOrders(m_today, this);
         connect(this, &TFormMain::passCompleted, m_orders, &TFormOrders::FollowPass);
@@ -200,6 +200,11 @@ void TFormMain::ShowOrders() {
                 &TFormMain::ShowOrdersNote);
         Button1Click();
     }
+    return *m_orders;
+}
+
+void TFormMain::ShowOrders() {
+    OrdersWindow();
     if (!m_orders->isVisible()) {
         PlaceBeside(*m_orders, *this);
     }

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+class TFormDebtors;
 class TFormOrders;
 
 // The program's one window; its 67 components come from DRVMain.ui as public members.
@@ -23,6 +24,12 @@ public:
 
     explicit TFormMain(Clock today, QWidget* parent = nullptr);
 
+    // Opens the debtors' book at `path` (the last one opened where empty) once the window is
+    // shown, so that start-up waits for no database.
+    void OpenBookAfterShow(const QString& path);
+    // The debtors' window, made with the book; none before.
+    TFormDebtors* DebtorsWindow() const { return m_debtors; }
+
 public Q_SLOTS:
     void FormCreate();
     void Button1Click();
@@ -30,6 +37,7 @@ public Q_SLOTS:
     void CopyCalculation();
     void PrintCalculation();
     void ShowOrders();
+    void ShowDebtors();
 
 Q_SIGNALS:
     // At the end of every pass: what the orders window splits among the orders.
@@ -39,6 +47,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    TFormOrders& OrdersWindow();
+    // The debtors' part of the window: MainDebtors.cpp.
+    TFormDebtors& MakeDebtorsWindow();
+    void FollowDebtors();
+    void FollowPapersAsked();
+    void ShowOpenDebtor();
+    void ShowDebtorOrders();
+    void SaveHousehold();
+    void SaveOrderFlags();
+    void SaveOrders();
+    QString HousingText() const;
     void CentreOnScreen();
     // Whether the note that the orders window's split is the one to follow shows.
     void ShowOrdersNote();
@@ -75,6 +94,10 @@ private:
     QString m_periodDescription;
     // The split among the orders, made when first asked for; a window of its own, owned here.
     TFormOrders* m_orders = nullptr;
+    // The debtors' book and its open debtor, whose household and orders these windows show.
+    TFormDebtors* m_debtors = nullptr;
+    // While the open debtor is being shown, the windows' changes are the debtor's already.
+    bool m_showingDebtor = false;
 };
 
 // Keeps every text of `window` whole in whatever font it got: its captions, and the longest

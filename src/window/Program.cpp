@@ -4,6 +4,7 @@
 #include "Startup.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 
 void SetUpApplication(QApplication& application) {
@@ -16,4 +17,13 @@ void SetUpApplication(QApplication& application) {
     LoadWindowFont();
     InstallPlatformTranslations(application);
     InstallAccessibility();
+}
+
+// Arguments it does not know are left alone: a desktop may add its own.
+QString BookPathArgument(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption book(QStringLiteral("book"), QString(), QStringLiteral("FILE"));
+    parser.addOption(book);
+    parser.parse(arguments);
+    return parser.value(book);
 }

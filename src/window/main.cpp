@@ -15,5 +15,6 @@ int main(int argc, char* argv[]) {
     SetUpApplication(application);
     TFormMain formMain(&QDate::currentDate);
     formMain.show();
+    formMain.OpenBookAfterShow(BookPathArgument(QApplication::arguments()));
     return QApplication::exec();
 }

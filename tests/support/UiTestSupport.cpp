@@ -31,6 +31,11 @@ void PressBacktab() { Press(Qt::Key_Backtab, Qt::ShiftModifier); }
 
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
+bool PressButton(QAbstractButton* button, Qt::Key key) {
+    Press(key, Qt::AltModifier);
+    return QTest::qWaitFor([button] { return !button->isDown(); });
+}
+
 bool ShowAndActivate(QWidget* window) {
     window->show();
     window->activateWindow();

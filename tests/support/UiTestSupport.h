@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QWidget;
 
 // Input as a person gives it: always to the widget that has the keyboard focus.
@@ -26,6 +27,9 @@ void PressEnter();
 void PressTab();
 void PressBacktab();
 void Click(QWidget* widget);
+// A button's mnemonic, Alt and `key`: the button clicks a moment after the key, as it shows
+// itself pressed; answers once it has.
+bool PressButton(QAbstractButton* button, Qt::Key key);
 // Shows the window and waits until it is active and its first focus has arrived.
 bool ShowAndActivate(QWidget* window);
 

@@ -306,17 +306,20 @@ const CheckRow kChecks[] = {
 
 struct ButtonRow {
     const char* name;
+    const char* parent;
     QRect geometry;
     const char* text;
     // The window's shortcut for the same action; none where the mnemonic alone opens a window.
     const char* shortcut;
 };
 
-// In the empty right half of "Rozklad mzdy", beside the rows at y 51, 78 and 105.
+// In the empty right half of "Rozklad mzdy", beside the rows at y 51, 78 and 105; the debtors'
+// book in the empty corner of "Srážky", beside the net wage taken home.
 const ButtonRow kButtons[] = {
-    {"BOrders", {495, 50, 155, 23}, "&Věřitelé…", ""},
-    {"BCopyCalculation", {495, 77, 155, 23}, "&Kopírovat výpočet", "Ctrl+Shift+C"},
-    {"BPrint", {495, 104, 155, 23}, "&Tisk…", "Ctrl+P"},
+    {"BOrders", "Group2", {495, 50, 155, 23}, "&Věřitelé…", ""},
+    {"BCopyCalculation", "Group2", {495, 77, 155, 23}, "&Kopírovat výpočet", "Ctrl+Shift+C"},
+    {"BPrint", "Group2", {495, 104, 155, 23}, "&Tisk…", "Ctrl+P"},
+    {"BDebtors", "GroupBox3", {495, 97, 155, 23}, "&Dlužníci…", ""},
 };
 
 template <typename Row, std::size_t N> void AddRows(const Row (&rows)[N]) {
@@ -490,7 +493,7 @@ void LayoutTest::everyComponentIsListed() {
     CollectNames(kCombos, listed);
     CollectNames(kChecks, listed);
     CollectNames(kButtons, listed);
-    QCOMPARE(listed.size(), 76);
+    QCOMPARE(listed.size(), 77);
 
     QSet<QString> named;
     for (const QWidget* widget : m_window.findChildren<QWidget*>()) {
@@ -641,7 +644,7 @@ void LayoutTest::buttons() {
     const ButtonRow& expected = kButtons[row];
     auto* button = Component<QPushButton>(expected.name);
     QVERIFY(button);
-    CheckPlace(button, "Group2");
+    CheckPlace(button, expected.parent);
     QCOMPARE(button->geometry(), expected.geometry);
     QCOMPARE(button->text(), QString::fromUtf8(expected.text));
     QCOMPARE(button->focusPolicy(), Qt::NoFocus);
