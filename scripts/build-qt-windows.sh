@@ -16,8 +16,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 # is the same Debian package version.
 package_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 qt_version=${package_version%%+*}
-# SQLite's source is the version of the build machine's own SQLite.
-sqlite_version=$(dpkg-query -W -f='${source:Version}' libsqlite3-0)
+# SQLite's source is the version of the build machine's own SQLite (one line per architecture).
+sqlite_version=$(dpkg-query -W -f='${source:Version}\n' libsqlite3-0 | head -1)
 
 # What the Qt is configured with; the cache folder is named after the version and these.
 options=(
