@@ -1,13 +1,15 @@
 # The Windows program's folder, laid out as Qt's deployment does it: the program with Qt's
 # DLLs and the MinGW runtime DLLs beside it, the platform plugin in platforms\, the style in
-# styles\, Qt's Czech texts in translations\, and a qt.conf that points Qt at that folder.
+# styles\, the book's SQLite driver (SQLite linked into it) in sqldrivers\, Qt's Czech texts in
+# translations\, and a qt.conf that points Qt at that folder.
 # `cmake --install` writes it; scripts/package-windows.sh makes the MSI and the zip of it.
 
-foreach(module Core Gui Widgets PrintSupport)
+foreach(module Core Gui Widgets PrintSupport Sql)
   install(FILES $<TARGET_FILE:Qt6::${module}> DESTINATION .)
 endforeach()
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+install(FILES $<TARGET_FILE:Qt6::QSQLiteDriverPlugin> DESTINATION sqldrivers)
 install(FILES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_cs.qm DESTINATION translations)
 
 # Qt's DLLs are linked against the compiler's runtime DLLs; the program uses the same ones.

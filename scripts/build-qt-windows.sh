@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds a lean Qt for 64-bit Windows (x86_64-w64-mingw32, posix threads) from Debian's own
 # qt6-base source package, with Debian's patches applied, and installs it into a cache folder
-# outside the tree that later runs reuse. The host tools (moc, rcc, uic) are Debian's amd64
-# ones (qt6-base-dev-tools); Qt's Czech translations come from qt6-translations-l10n.
+# outside the tree that later runs reuse. Qt SQL's SQLite driver links a static SQLite built
+# from Debian's sqlite3 source package, since Debian's Qt source carries no copy of SQLite.
+# The host tools (moc, rcc, uic) are Debian's amd64 ones (qt6-base-dev-tools); Qt's Czech
+# translations come from qt6-translations-l10n.
 # Usage: build-qt-windows.sh [--prefix]
 #   --prefix  prints the folder the Qt is (or would be) installed in, and builds nothing
 # Prints the install folder as its last line. SEKVORA_CACHE overrides the cache folder,
@@ -14,11 +16,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 # is the same Debian package version.
 package_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 qt_version=${package_version%%+*}
+# SQLite's source is the version of the build machine's own SQLite (one line per architecture).
+sqlite_version=$(dpkg-query -W -f='${source:Version}\n' libsqlite3-0 | head -1)
 
 # What the Qt is configured with; the cache folder is named after the version and these.
 options=(
   -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_testlib=ON -DFEATURE_printsupport=ON
-  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+  # Qt SQL with its SQLite driver only, on the SQLite built below.
+  -DFEATURE_sql=ON -DFEATURE_sql_sqlite=ON -DFEATURE_system_sqlite=ON
+  -DFEATURE_sql_odbc=OFF -DFEATURE_sql_psql=OFF -DFEATURE_sql_mysql=OFF -DFEATURE_sql_ibase=OFF
+  -DFEATURE_sql_oci=OFF -DFEATURE_sql_db2=OFF
   # No OpenGL at all (configure's -no-opengl): on Windows Qt would keep its dynamic OpenGL,
   # which the windows plugin then cannot compile without the OpenGL module.
   -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_opengl_dynamic=OFF
@@ -36,7 +44,11 @@ options=(
   -DCMAKE_BUILD_TYPE=Release
 )
 toolchain=$here/../cmake/toolchains/qt-x86_64-w64-mingw32.cmake
-key=$(printf '%s\n' "$package_version" "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+# The flags SQLite is compiled with, as Qt's own copy of it would be.
+sqlite_flags=(-O2 -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_COLUMN_METADATA -DSQLITE_OMIT_LOAD_EXTENSION
+  -DSQLITE_ENABLE_FTS5 -DSQLITE_DEFAULT_FOREIGN_KEYS=0)
+key=$(printf '%s\n' "$package_version" "$sqlite_version" "${options[@]}" "${sqlite_flags[@]}" |
+  cat - "$toolchain" | sha256sum | cut -c1-12)
 cache=${SEKVORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/sekvora}
 prefix=$cache/qt-$qt_version-x86_64-w64-mingw32-$key
 
@@ -122,6 +134,26 @@ fi
 build_dir=$work/build
 log=$work/build.log
 : >"$log"
+
+# SQLite: its amalgamation made from Debian's source with the host's tools, then compiled for
+# Windows into a static library that only the SQLite driver links.
+sqlite_dir=$work/sqlite
+if [ ! -f "$sqlite_dir/.built" ]; then
+  echo "Fetching the sqlite3 $sqlite_version source and building it for x86_64-w64-mingw32"
+  apt-get "${apt_options[@]}" -qq update
+  rm -rf "$work/fetch" "$sqlite_dir"
+  mkdir -p "$work/fetch" "$sqlite_dir/include" "$sqlite_dir/lib"
+  (cd "$work/fetch" && apt-get "${apt_options[@]}" -qq source --only-source "sqlite3=$sqlite_version") >>"$log" 2>&1
+  sqlite_source=$(find "$work/fetch" -mindepth 1 -maxdepth 1 -type d -name 'sqlite3-*' | head -1)
+  (cd "$sqlite_source" && ./configure --disable-tcl >>"$log" 2>&1 && make sqlite3.c >>"$log" 2>&1) ||
+    { tail -40 "$log" >&2; exit 1; }
+  x86_64-w64-mingw32-gcc-posix "${sqlite_flags[@]}" -c "$sqlite_source/sqlite3.c" \
+    -o "$sqlite_dir/sqlite3.o" >>"$log" 2>&1 || { tail -40 "$log" >&2; exit 1; }
+  x86_64-w64-mingw32-ar rcs "$sqlite_dir/lib/libsqlite3.a" "$sqlite_dir/sqlite3.o"
+  cp "$sqlite_source/sqlite3.h" "$sqlite_source/sqlite3ext.h" "$sqlite_dir/include/"
+  rm -rf "$work/fetch"
+  touch "$sqlite_dir/.built"
+fi
 echo "Configuring Qt $qt_version for x86_64-w64-mingw32 (log: $log)"
 # A build folder left by a run that failed or was stopped goes on where it ended.
 rm -rf "$prefix"
@@ -131,6 +163,7 @@ cmake -G Ninja -S "$source_dir" -B "$build_dir" \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
+  -DSQLite3_INCLUDE_DIR="$sqlite_dir/include" -DSQLite3_LIBRARY="$sqlite_dir/lib/libsqlite3.a" \
   "${options[@]}" >>"$log" 2>&1 || { tail -40 "$log" >&2; exit 1; }
 configure_seconds=$((SECONDS - configure_start))
 echo "Configured in $configure_seconds s; building with ${SEKVORA_QT_JOBS:-4} jobs"

@@ -86,9 +86,19 @@ bool HasRecord(const QSqlDatabase& database, RecordId orderId) {
     return found.Next();
 }
 
-// As the list shows them: by name as Czech sorts, then by personal number.
+// As the list shows them: by name as Czech sorts, then by personal number. ICU's sort keys are
+// quicker to compare than the texts; Windows' own collation, which the Windows Qt has instead of
+// ICU, makes no sort keys under wine, so there the texts are compared.
 void SortDebtors(std::vector<DebtorEntry>& debtors) {
     QCollator collator{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+#if defined(Q_OS_WIN)
+    std::sort(debtors.begin(), debtors.end(),
+              [&collator](const DebtorEntry& a, const DebtorEntry& b) {
+                  const int byName = collator.compare(a.name, b.name);
+                  return byName != 0 ? byName < 0
+                                     : collator.compare(a.personalNumber, b.personalNumber) < 0;
+              });
+#else
     struct Keyed {
         QCollatorSortKey name;
         QCollatorSortKey number;
@@ -107,6 +117,7 @@ void SortDebtors(std::vector<DebtorEntry>& debtors) {
     for (std::size_t i = 0; i < keyed.size(); ++i) {
         debtors[i] = std::move(keyed[i].entry);
     }
+#endif
 }
 
 QString LikePattern(const QString& text) {

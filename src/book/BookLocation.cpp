@@ -7,6 +7,13 @@
 
 namespace {
 const QString kLastBookKey = QStringLiteral("book/last");
+
+// A file of the program's own in its settings folder, on Windows too, rather than the registry:
+// the same on every system, and moved aside with the other folders in Qt's test mode.
+QSettings Settings() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return QSettings(QDir(folder).filePath(QStringLiteral("sekvora.ini")), QSettings::IniFormat);
+}
 } // namespace
 
 QString DefaultBookPath() {
@@ -16,10 +23,10 @@ QString DefaultBookPath() {
 }
 
 QString LastBookPath() {
-    const QString last = QSettings().value(kLastBookKey).toString();
+    const QString last = Settings().value(kLastBookKey).toString();
     return last.isEmpty() ? DefaultBookPath() : last;
 }
 
 void RememberBookPath(const QString& path) {
-    QSettings().setValue(kLastBookKey, QFileInfo(path).absoluteFilePath());
+    Settings().setValue(kLastBookKey, QFileInfo(path).absoluteFilePath());
 }

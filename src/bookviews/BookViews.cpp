@@ -64,7 +64,6 @@ TFormSheet* OpenOutlook(const TBook& book, RecordId debtorId, const QDate& today
         return nullptr;
     }
     auto* window = new TFormSheet(OutlookSheet(*outlook, StampOf(today)), parent);
-    window->ChartBalances->setChart(BalancesChart(*outlook));
-    window->ChartBalances->setVisible(true);
+    window->ChartBalances->Show(*outlook);
     return Shown(window);
 }

@@ -4,8 +4,10 @@
 #include "PaperLines.h"
 
 #include <QChart>
+#include <QChartView>
 #include <QDateTimeAxis>
 #include <QLineSeries>
+#include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -29,7 +31,6 @@ QLineSeries* BalanceSeries(const DebtorOutlook& outlook, size_t order) {
     }
     return series;
 }
-} // namespace
 
 QChart* BalancesChart(const DebtorOutlook& outlook) {
     auto* chart = new QChart;
@@ -55,3 +56,17 @@ QChart* BalancesChart(const DebtorOutlook& outlook) {
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
 }
+} // namespace
+
+TBalancesChart::TBalancesChart(QWidget* parent) : QWidget(parent), m_view(new QChartView(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+}
+
+void TBalancesChart::Show(const DebtorOutlook& outlook) {
+    m_view->setChart(BalancesChart(outlook));
+    setVisible(true);
+}
+
+QChart* TBalancesChart::chart() const { return m_view->chart(); }

@@ -10,16 +10,33 @@
 
 #include <functional>
 
+#if defined(__linux__)
 #include <sys/mount.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
-// Tests run as root in CI, where permission bits stop no write: there a read-only or a small
-// file system is mounted for the test (in the test's own mount namespace, BookTestMain.cpp),
-// elsewhere the bits are taken away.
-bool AsRoot() { return geteuid() == 0; }
+// Tests run as root in CI on Linux, where permission bits stop no write: there a read-only or a
+// small file system is mounted for the test (in the test's own mount namespace,
+// BookTestMain.cpp), elsewhere the bits are taken away (on Windows, the read-only attribute).
+// Permission bits or a mount stop writes on Linux; wine's read-only attribute stops none of a
+// program run as root.
+bool StopsWrites() {
+#if defined(__linux__)
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool AsRoot() {
+#if defined(__linux__)
+    return geteuid() == 0;
+#else
+    return false;
+#endif
+}
 
 // Undone when it goes.
 class Restriction {
@@ -37,13 +54,17 @@ private:
     std::function<void()> m_undo;
 };
 
+#if defined(__linux__)
 std::unique_ptr<Restriction> Unmounting(const QString& target) {
     return std::make_unique<Restriction>(
         [target] { umount2(QFile::encodeName(target).constData(), MNT_DETACH); });
 }
+#endif
 
-// `source` shown at `target` (a file or a folder), read-only there unless `writable`.
+// `source` shown at `target` (a file or a folder), read-only there unless `writable`. Null
+// where there are no bind mounts.
 std::unique_ptr<Restriction> Bind(const QString& source, const QString& target, bool writable) {
+#if defined(__linux__)
     const QByteArray from = QFile::encodeName(source);
     const QByteArray to = QFile::encodeName(target);
     if (mount(from.constData(), to.constData(), nullptr, MS_BIND, nullptr) != 0) {
@@ -55,6 +76,12 @@ std::unique_ptr<Restriction> Bind(const QString& source, const QString& target, 
         return nullptr;
     }
     return mounted;
+#else
+    Q_UNUSED(source)
+    Q_UNUSED(target)
+    Q_UNUSED(writable)
+    return nullptr;
+#endif
 }
 
 // What may not be written to, as root by mounting it read-only on itself, otherwise by its
@@ -63,20 +90,30 @@ std::unique_ptr<Restriction> ReadOnly(const QString& path) {
     if (AsRoot()) {
         return Bind(path, path, false);
     }
-    const QByteArray name = QFile::encodeName(path);
-    struct stat before {};
-    stat(name.constData(), &before);
-    chmod(name.constData(), S_ISDIR(before.st_mode) ? 0555 : 0444);
-    return std::make_unique<Restriction>(
-        [name, mode = before.st_mode] { chmod(name.constData(), mode & 07777); });
+    const QFile::Permissions before = QFile::permissions(path);
+    constexpr QFile::Permissions kWrite =
+        QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+    if (!QFile::setPermissions(path, before & ~kWrite)) {
+        return nullptr;
+    }
+    auto restriction =
+        std::make_unique<Restriction>([path, before] { QFile::setPermissions(path, before); });
+    QFile probe(path);
+    return probe.open(QIODevice::ReadWrite) ? nullptr : std::move(restriction);
 }
 
+// A file system of 1 MiB at `folder`; null where none can be mounted.
 std::unique_ptr<Restriction> SmallDisk(const QString& folder) {
+#if defined(__linux__)
     const QByteArray to = QFile::encodeName(folder);
     if (!AsRoot() || mount("tmpfs", to.constData(), "tmpfs", 0, "size=1m") != 0) {
         return nullptr;
     }
     return Unmounting(folder);
+#else
+    Q_UNUSED(folder)
+    return nullptr;
+#endif
 }
 
 // Writes until the disk is full.
@@ -208,6 +245,9 @@ TEST_F(BookFailureTest, AReadOnlyBookIsToldAndLeftAsItWas) {
     const QByteArray before = FileBytes(path);
     {
         const auto readOnly = ReadOnly(path);
+        if (!readOnly && !StopsWrites()) {
+            GTEST_SKIP() << "the read-only attribute stops no write of root's under wine";
+        }
         ASSERT_TRUE(readOnly) << "could not make the book read-only";
         const BookResult<std::unique_ptr<TBook>> opened = TBook::Open(path);
         EXPECT_FALSE(opened.ok());

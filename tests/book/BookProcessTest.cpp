@@ -22,21 +22,15 @@ int Scaled(int count) {
 constexpr int kReadyMs = 120000;
 
 // Qt's QProcess cannot start a process inside qemu's user-mode emulator: its fork is refused
-// there ("Resource error (fork failure): Invalid argument").
-bool UnderTheEmulator() { return !QStringLiteral(SEKVORA_EMULATOR).isEmpty(); }
+// there ("Resource error (fork failure): Invalid argument"). Wine starts one as Windows does.
 #define SKIP_UNDER_THE_EMULATOR()                                                                  \
-    if (UnderTheEmulator())                                                                        \
+    if (SEKVORA_UNDER_QEMU)                                                                        \
     GTEST_SKIP() << "QProcess cannot start the worker under qemu's user-mode emulator"
 
-// The worker with `args`, under the emulator of a cross build, once it says it is ready.
+// The worker with `args`, once it says it is ready.
 std::unique_ptr<QProcess> StartWorker(const QStringList& args) {
     auto worker = std::make_unique<QProcess>();
-    const QString emulator = QStringLiteral(SEKVORA_EMULATOR);
-    if (emulator.isEmpty()) {
-        worker->start(QStringLiteral(SEKVORA_BOOK_WORKER), args);
-    } else {
-        worker->start(emulator, QStringList{QStringLiteral(SEKVORA_BOOK_WORKER)} + args);
-    }
+    worker->start(QStringLiteral(SEKVORA_BOOK_WORKER), args);
     while (!worker->canReadLine() && worker->waitForReadyRead(kReadyMs)) {
     }
     const QByteArray line = worker->readLine().trimmed();
@@ -180,8 +174,7 @@ TEST_F(BookTest, ABackupWrittenWhileAnotherProcessWritesIsTheSameBook) {
         QThread::msleep(50);
         const QString path = FolderPath(QStringLiteral("zaloha-%1.sqlite").arg(copy));
         ASSERT_DONE(Book().Backup(path));
-        EXPECT_EQ(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                QFileDevice::ReadUser | QFileDevice::WriteUser);
+        ExpectOwnersOnly(path);
         ExpectWhole(path);
         const std::unique_ptr<TBook> backup = Open(path);
         ASSERT_TRUE(backup);

@@ -143,9 +143,7 @@ TEST_F(BookTest, ANewBookIsItsOwnersOnlyKeptInWalModeAtTheLatestVersion) {
     for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
         SCOPED_TRACE(suffix.toStdString());
         ASSERT_TRUE(QFileInfo::exists(BookPath() + suffix));
-        EXPECT_EQ(QFile::permissions(BookPath() + suffix),
-                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                      QFileDevice::WriteUser);
+        ExpectOwnersOnly(BookPath() + suffix);
     }
     m_book.reset();
     EXPECT_EQ(Pragma(BookPath(), QStringLiteral("journal_mode")), QStringLiteral("wal"));

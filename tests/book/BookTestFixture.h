@@ -6,6 +6,8 @@
 #include "BookTestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,17 @@
 
 // Texts in a failure as they read.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+
+// On Linux a book's files are readable and writable by their owner only. Windows has no such
+// bits: there the book lives in the user's own folder (%APPDATA%), and its file stays writable.
+inline void ExpectOwnersOnly(const QString& path) {
+#if defined(__linux__)
+    EXPECT_EQ(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadUser | QFileDevice::WriteUser);
+#else
+    EXPECT_TRUE(QFileInfo(path).isWritable());
+#endif
+}
 
 class BookTest : public testing::Test {
 protected:

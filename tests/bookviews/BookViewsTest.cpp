@@ -10,7 +10,10 @@
 #include "UiTestSupport.h"
 
 #include <QApplication>
+#if SEKVORA_CHARTS
 #include <QChart>
+#include <QXYSeries>
+#endif
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -20,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QXYSeries>
 
 #if defined(__linux__)
 #include <sched.h>
@@ -281,10 +283,11 @@ void BookViewsTest::outlookShowsTheAssumptionAndAChartLineForEachOrder() {
     auto* outlook =
         qobject_cast<TFormSheet*>(Opened(OpenOutlook(*m_book.book, m_book.novak, kToday, nullptr)));
     QVERIFY(outlook);
-    QVERIFY(outlook->ChartBalances->isVisible());
     QVERIFY(!outlook->BSaveCsv->isVisible());
     QVERIFY(outlook->LabelHeading->text().contains(QStringLiteral("zákon zůstanou")));
     QCOMPARE(outlook->TableRows->rowCount(), 3);
+#if SEKVORA_CHARTS
+    QVERIFY(outlook->ChartBalances->isVisible());
     const QList<QAbstractSeries*> series = outlook->ChartBalances->chart()->series();
     QCOMPARE(series.size(), 1);
     QCOMPARE(series[0]->name(), QStringLiteral("Banka (120 EX 501/24)"));
@@ -294,6 +297,11 @@ void BookViewsTest::outlookShowsTheAssumptionAndAChartLineForEachOrder() {
     QCOMPARE(line->points().size(), 4);
     QCOMPARE(line->points().front().y(), 6028.0);
     QCOMPARE(line->points().back().y(), 0.0);
+#else
+    // Without Qt Charts the table stands alone.
+    QVERIFY(!outlook->ChartBalances->isVisible());
+    QVERIFY(outlook->ChartBalances->chart() == nullptr);
+#endif
     Screenshot(*outlook, QStringLiteral("outlook"));
     ui::Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(QApplication::clipboard()->text().contains(

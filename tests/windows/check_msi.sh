@@ -82,7 +82,8 @@ while IFS= read -r file; do
 done <"$work/staged"
 # What the program needs at run time is there.
 for file in sekvora.exe sekvora_printing.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
-  platforms/qwindows.dll styles/qwindowsvistastyle.dll translations/qtbase_cs.qm qt.conf \
+  Qt6Sql.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll sqldrivers/qsqlite.dll \
+  translations/qtbase_cs.qm qt.conf \
   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
   grep -qxF "$file" "$work/staged" || fail "the folder has no $file"
 done
