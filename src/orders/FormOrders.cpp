@@ -82,6 +82,7 @@ TFormOrders::TFormOrders(Clock today, QWidget* parent)
     : QWidget(parent, Qt::Window), m_today(std::move(today)) {
     setupUi(this);
     UseWindowFontSize(*this);
+    KeepLinesApart(*this);
     TableOrders->SetOrders(&m_orders);
     TableOrders->SetClock(m_today);
     // Both keys that redo elsewhere; a layout holds one shortcut an action.

@@ -88,6 +88,21 @@ void FitCaptions(QWidget& window) {
     }
 }
 
+// A label draws plain text a line spacing apart, and the Tahoma-compatible font's line spacing
+// is less than its height at some sizes (10 px at 11 px: the spacing adds up its rounded
+// typographic metrics, the height its hinted ascent and descent), so one line's descenders and
+// the next line's accents share a row. Text that the mouse can select is laid out as a
+// document instead, a whole line's height a line.
+void KeepLinesApart(QWidget& window) {
+    for (QLabel* label : ControlsOf<QLabel>(window)) {
+        if (label->wordWrap()) {
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            // Selecting by mouse would take the focus on a click, away from the table.
+            label->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+}
+
 void FitLineEdit(QLineEdit& edit, const QString& longest) {
     FitFont(edit, longest, LineEditTextArea(edit, edit.rect()).width(), kCursorWidth);
 }

@@ -18,3 +18,6 @@ void FitLineEdit(QLineEdit& edit, const QString& longest);
 // Where the line edit draws its text when it lies at `rect` (where it is or is going to be):
 // its contents by the style, less its text margins and the 2 px it keeps on either side.
 QRect LineEditTextArea(const QLineEdit& edit, const QRect& rect);
+
+// So that the lines of the window's wrapped labels never share a row of pixels.
+void KeepLinesApart(QWidget& window);

@@ -24,12 +24,31 @@
 namespace {
 bool UsesFallbackFont() { return qEnvironmentVariableIsSet("SEKVORA_FALLBACK_FONT"); }
 
-// Long names and the largest amounts a clerk is likely to paste, of each kind.
+// Long names and the largest amounts a clerk is likely to paste, of each kind, and an order to
+// check again on two counts, so that the notes run over several lines.
 const QString kLongList = QStringLiteral(
     "Česká správa sociálního zabezpečení\tpřednostní\t28. 12. 2024\t9999999,99\t\n"
     "Všeobecná zdravotní pojišťovna České republiky\tpřednostní\t1. 1. 2025\t250000\t\n"
     "Nezletilá dcera Anna\tvýživné\t15. 11. 2025\t123456,78\t12345,67\n"
-    "Komerční úvěrová společnost, a. s.\tnepřednostní\t31. 10. 2025\t1999999,50\t\n");
+    "Komerční úvěrová společnost, a. s.\tnepřednostní\t31. 10. 2025\t1999999,50\t\n"
+    "Finanční úřad pro hlavní město Prahu\tpřednostní\t18. 12. 2027\t0\t\n");
+
+// How much taller each line of the label's text makes it at its width, the first line first:
+// the room it takes below the lines above it.
+QList<int> LineHeights(QLabel& label) {
+    const QString text = label.text();
+    const QStringList lines = text.split(u'\n');
+    QList<int> heights;
+    int above = 0;
+    for (qsizetype count = 1; count <= lines.size(); ++count) {
+        label.setText(lines.first(count).join(u'\n'));
+        const int height = label.heightForWidth(label.width());
+        heights << height - above;
+        above = height;
+    }
+    label.setText(text);
+    return heights;
+}
 
 // The window is as wide or as high as its screen: its contents may scroll that way.
 bool FillsScreenWidth(const QWidget& window) {
@@ -74,6 +93,7 @@ private Q_SLOTS:
     void windowFont();
     void captionsFit();
     void wrappedTextsAreWhole();
+    void linesApart();
     void longestNumbersFit();
     void headerAndCellsFit();
     void fitsOnTheScreen();
@@ -97,8 +117,9 @@ void OrdersLayoutTest::initTestCase() {
     QApplication::clipboard()->setText(kLongList);
     FocusTable(*m_orders);
     QTest::keySequence(ui::Focused(), QKeySequence::Paste);
-    QCOMPARE(m_orders->Orders().rowCount(), 4);
+    QCOMPARE(m_orders->Orders().rowCount(), 5);
     QVERIFY(m_orders->LabelMaintenanceNote->isVisible());
+    QVERIFY(m_orders->LabelDoubts->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(m_orders));
 }
 
@@ -136,6 +157,30 @@ void OrdersLayoutTest::wrappedTextsAreWhole() {
                      qPrintable(label->objectName()));
         }
     }
+}
+
+// Each line of a note takes at least the font's height, so that one line's descenders stay clear
+// of the next one's accents.
+void OrdersLayoutTest::linesApart() {
+    int notes = 0;
+    for (QLabel* label : m_orders->findChildren<QLabel*>()) {
+        if (!label->isVisible() || !label->text().contains(u'\n')) {
+            continue;
+        }
+        ++notes;
+        const int least = label->fontMetrics().height();
+        const QList<int> heights = LineHeights(*label);
+        for (qsizetype line = 0; line < heights.size(); ++line) {
+            QVERIFY2(heights[line] >= least,
+                     qPrintable(QStringLiteral("%1: line %2 takes %3 px, the font is %4 px high")
+                                    .arg(label->objectName())
+                                    .arg(line + 1)
+                                    .arg(heights[line])
+                                    .arg(least)));
+        }
+    }
+    // The rules and what to check again.
+    QCOMPARE(notes, 2);
 }
 
 void OrdersLayoutTest::longestNumbersFit() {
