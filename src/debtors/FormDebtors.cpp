@@ -357,10 +357,8 @@ void TFormDebtors::CloseMonth() {
         const QDate month = WageMonthOf(EWageMonth->text());
         const QDate payday = DayOf(EPayday->text());
         if (Report(m_session->CloseMonth(month, payday, m_netWage))) {
-            SayDone(*BCloseMonth,
-                    QStringLiteral("%1: měsíc %2 je uzavřený, zůstatky pohledávek jsou snížené "
-                                   "o jeho srážky.")
-                        .arg(m_session->Record().details.name, MonthText(month)));
+            SayDone(*BCloseMonth, QStringLiteral("%1: měsíc %2 je uzavřený.")
+                                      .arg(m_session->Record().details.name, MonthText(month)));
             SuggestMonth();
         }
         ShowDebtor();
@@ -375,10 +373,8 @@ void TFormDebtors::ReopenMonth() {
     const BookResult<QDate> reopened = m_session->ReopenLastMonth();
     if (reopened) {
         EWageMonth->setText(MonthText(*reopened));
-        SayDone(*BReopenMonth,
-                QStringLiteral("%1: měsíc %2 je znovu otevřený, jeho srážky jsou vrácené na "
-                               "pohledávky.")
-                    .arg(m_session->Record().details.name, MonthText(*reopened)));
+        SayDone(*BReopenMonth, QStringLiteral("%1: měsíc %2 je znovu otevřený.")
+                                   .arg(m_session->Record().details.name, MonthText(*reopened)));
     } else {
         ShowMessageBox(this, reopened.error());
     }

@@ -28,10 +28,10 @@ DebtorDetails Debtor(const QString& name, const QString& personalNumber) {
 // Jana Malá's April of 2008, with a net wage of 30 000 Kč, lowers the bank's 100 000 Kč by the
 // deduction the accessibility check reads again for May.
 bool Make(TBook& book) {
-    const BookResult<RecordId> jana = book.AddDebtor(Debtor(QStringLiteral("Jana Malá"),
-                                                            QStringLiteral("755101/1234")));
-    const BookResult<RecordId> petr = book.AddDebtor(Debtor(QStringLiteral("Petr Dvořák"),
-                                                            QStringLiteral("800101/1234")));
+    const BookResult<RecordId> jana =
+        book.AddDebtor(Debtor(QStringLiteral("Jana Malá"), QStringLiteral("755101/1234")));
+    const BookResult<RecordId> petr =
+        book.AddDebtor(Debtor(QStringLiteral("Petr Dvořák"), QStringLiteral("800101/1234")));
     if (!jana || !petr || !book.AddDebtor(Debtor(QStringLiteral("Eva Nováková"), QString()))) {
         return false;
     }

@@ -265,8 +265,7 @@ DEBTOR_COLUMNS = ["Věřitel", "Dluží (Kč)", "Spisová značka / č. j.", "Č
 def bank_row(owed):
     return ["Věřitel: Banka a.s.", f"Dluží (Kč): {owed}", "Spisová značka / č. j.: 120 EX 1234/08",
             "Číslo účtu: 19-2000145399/0800", "Variabilní symbol: 1234"]
-MAY_CLOSED = ("Jana Malá: měsíc 5/2008 je uzavřený, zůstatky pohledávek jsou snížené o jeho "
-              "srážky.")
+MAY_CLOSED = "Jana Malá: měsíc 5/2008 je uzavřený."
 CLOSED_TWICE = "Měsíc 5/2008 je pro dlužníka Jana Malá už uzavřený"
 
 faults = []

@@ -6,8 +6,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
-#include <QSpinBox>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -357,19 +357,17 @@ void DebtorsWindowTest::aClosedMonthIsReadOutOnTheButton() {
     QAccessibleInterface* reopen = QAccessible::queryAccessibleInterface(m_window->BReopenMonth);
     const QString purpose = close->text(QAccessible::Description);
     QCOMPARE(close->text(QAccessible::Name), QStringLiteral("Uzavřít měsíc"));
-    QCOMPARE(close->actionInterface()->keyBindingsForAction(
-                 QAccessibleActionInterface::pressAction()),
-             QStringList{QStringLiteral("Alt+U")});
+    QCOMPARE(
+        close->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{QStringLiteral("Alt+U")});
     QVERIFY(ui::PressButton(m_window->BCloseMonth, Qt::Key_U));
-    const QString closed = QStringLiteral(
-        "Jana Malá: měsíc 11/2026 je uzavřený, zůstatky pohledávek jsou snížené o jeho srážky.");
+    const QString closed = QStringLiteral("Jana Malá: měsíc 11/2026 je uzavřený.");
     QCOMPARE(ui::FocusedName(), QStringLiteral("BCloseMonth"));
     QCOMPARE(close->text(QAccessible::Description), closed);
     QCOMPARE(m_window->LabelMonthDone->text(), closed);
     QVERIFY(close->text(QAccessible::Description) != purpose);
     QVERIFY(ui::PressButton(m_window->BReopenMonth, Qt::Key_T));
-    const QString reopened = QStringLiteral(
-        "Jana Malá: měsíc 11/2026 je znovu otevřený, jeho srážky jsou vrácené na pohledávky.");
+    const QString reopened = QStringLiteral("Jana Malá: měsíc 11/2026 je znovu otevřený.");
     QCOMPARE(reopen->text(QAccessible::Description), reopened);
     QCOMPARE(m_window->LabelMonthDone->text(), reopened);
     // A month refused says so in the error box, and the label keeps what was last done.
