@@ -225,7 +225,7 @@ DEBTOR_CONTROLS = [
         "Obchodní firma nebo jméno zaměstnavatele.", ""),
     row(E, "IČO:", "text", INPUT, ["IČO:"], "Identifikační číslo zaměstnavatele.", ""),
     row(E, "Sídlo:", "text", INPUT, ["Sídlo:"], "Adresa sídla zaměstnavatele.", ""),
-    # Qt's table interface names no label, and the table is named in the window description.
+    # Qt's table interface names no label: the table has a name of its own.
     row(None, "Pohledávky dlužníka", "table", CHECK, []),
     row(None, "Nový dlužník", "push button", PRESS, [], "Přidá do knihy nového dlužníka a otevře ho.",
         keys="Alt+N"),
@@ -512,20 +512,24 @@ def check_orders_tree(window):
         fault("the rules applied are not labelled by their caption")
 
 
-def check_order_row(window, expected):
-    """The row as a screen reader reads it: each cell, and over it its column's header, found
-    from the cell's place in the table."""
-    table = named(window, "Exekuce", "table").queryTable()
-    if table.nRows != 1 or table.nColumns != len(COLUMNS):
-        fault(f"the orders table has {table.nRows} rows of {table.nColumns} columns")
+def check_table_row(window, name, columns, expected):
+    """The first row of the named table as a screen reader reads it: each cell, and over it its column's header,
+    found from the cell's place in the table."""
+    table = named(window, name, "table").queryTable()
+    if table.nRows != 1 or table.nColumns != len(columns):
+        fault(f"the table {name!r} has {table.nRows} rows of {table.nColumns} columns")
         return
-    for column, caption in enumerate(COLUMNS):
+    for column, (caption, text) in enumerate(zip(columns, expected)):
         cell = table.getAccessibleAt(0, column)
         header = table.getColumnHeader(table.getColumnAtIndex(cell.getIndexInParent()))
         if header is None or header.name != caption:
             fault(f"column {column} is headed {header.name if header else None!r}, not {caption!r}")
-        if cell.getRoleName() != "table cell" or cell.name != expected[column]:
+        if cell.getRoleName() != "table cell" or cell.name != text:
             fault(f"the {caption!r} cell is a {cell.getRoleName()} read {cell.name!r}")
+
+
+def check_order_row(window, expected):
+    check_table_row(window, "Exekuce", COLUMNS, expected)
 
 
 def expect_texts(window, what, texts):
@@ -620,18 +624,7 @@ def check_debtor_list(events, window):
 
 
 def check_debtor_orders(window, owed):
-    """The orders' table as a screen reader reads it: headers, and each cell with its caption."""
-    table = named(window, "Pohledávky dlužníka", "table").queryTable()
-    if table.nRows != 1 or table.nColumns != len(DEBTOR_COLUMNS):
-        fault(f"the debtor's orders are {table.nRows} rows of {table.nColumns} columns")
-        return
-    for column, (caption, expected) in enumerate(zip(DEBTOR_COLUMNS, bank_row(owed))):
-        cell = table.getAccessibleAt(0, column)
-        header = table.getColumnHeader(table.getColumnAtIndex(cell.getIndexInParent()))
-        if header is None or header.name != caption:
-            fault(f"column {column} is headed {header.name if header else None!r}, not {caption!r}")
-        if cell.getRoleName() != "table cell" or cell.name != expected:
-            fault(f"the {caption!r} cell is a {cell.getRoleName()} read {cell.name!r}")
+    check_table_row(window, "Pohledávky dlužníka", DEBTOR_COLUMNS, bank_row(owed))
 
 
 def check_debtor_tree(window, book):
