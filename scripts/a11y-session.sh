@@ -11,10 +11,11 @@ set -euo pipefail
 
 stack_dir=$(mktemp -d)
 # The launcher keeps its settings through dconf: a setting stored by an earlier run (or the
-# user's own "disabled") must not reach this one.
+# user's own "disabled") must not reach this one. The program's own book and settings stay in
+# the stack's folder too.
 export XDG_RUNTIME_DIR=$stack_dir/runtime XDG_CONFIG_HOME=$stack_dir/config
-export XDG_CACHE_HOME=$stack_dir/cache
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+export XDG_CACHE_HOME=$stack_dir/cache XDG_DATA_HOME=$stack_dir/data
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
 
 session_pid=
 launcher_pid=

@@ -87,8 +87,13 @@ QVariant TDebtorOrdersModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
         return Text(order, index.column());
-    case Qt::AccessibleTextRole:
-        return Caption(index.column()) + QStringLiteral(": ") + Text(order, index.column());
+    // A screen reader reads each cell with its column's caption, and an empty one as the
+    // orders window reads it.
+    case Qt::AccessibleTextRole: {
+        const QString text = Text(order, index.column());
+        return Caption(index.column()) + QStringLiteral(": ") +
+               (text.isEmpty() ? QStringLiteral("nic") : text);
+    }
     case Qt::TextAlignmentRole:
         return index.column() == Owed ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     default:

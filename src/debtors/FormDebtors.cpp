@@ -357,6 +357,8 @@ void TFormDebtors::CloseMonth() {
         const QDate month = WageMonthOf(EWageMonth->text());
         const QDate payday = DayOf(EPayday->text());
         if (Report(m_session->CloseMonth(month, payday, m_netWage))) {
+            SayDone(*BCloseMonth, QStringLiteral("%1: měsíc %2 je uzavřený.")
+                                      .arg(m_session->Record().details.name, MonthText(month)));
             SuggestMonth();
         }
         ShowDebtor();
@@ -371,11 +373,23 @@ void TFormDebtors::ReopenMonth() {
     const BookResult<QDate> reopened = m_session->ReopenLastMonth();
     if (reopened) {
         EWageMonth->setText(MonthText(*reopened));
+        SayDone(*BReopenMonth, QStringLiteral("%1: měsíc %2 je znovu otevřený.")
+                                   .arg(m_session->Record().details.name, MonthText(*reopened)));
     } else {
         ShowMessageBox(this, reopened.error());
     }
     ShowDebtor();
     Q_EMIT ordersChanged();
+}
+
+// Shown under the buttons, and read out as the description of the button pressed, which takes
+// the focus (its mnemonic alone would leave it where it was): a screen reader reads the focused
+// control's description, and Qt 6.4 has no announcement over AT-SPI. It names the debtor, so it
+// stays true when another opens.
+void TFormDebtors::SayDone(QWidget& button, const QString& text) {
+    LabelMonthDone->setText(text);
+    button.setAccessibleDescription(text);
+    button.setFocus(Qt::OtherFocusReason);
 }
 
 void TFormDebtors::CorrectBalance() {

@@ -65,6 +65,7 @@ private:
     void RemoveDebtor();
     void CloseMonth();
     void ReopenMonth();
+    void SayDone(QWidget& button, const QString& text);
     void CorrectBalance();
     void SaveEmployer();
     void ShowEmployer();

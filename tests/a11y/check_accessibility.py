@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """What a screen reader learns of the running program through AT-SPI.
 
-Usage: check_accessibility.py [--past-newest-row YEAR NEWEST] [EMULATOR...] PROGRAM
+Usage: check_accessibility.py [--past-newest-row YEAR NEWEST | --debtors MAKER] [EMULATOR...] PROGRAM
        (inside scripts/a11y-session.sh, under x-session.sh)
 
 Starts the program, walks its accessible tree against the table below, then drives the
@@ -10,10 +10,15 @@ it: the focused object's caption, role and value, and that it lies in the active
 opens the orders window by its mnemonic and does the same there: its table read cell by cell
 with the columns' captions, an order typed into it, its check boxes and its summary.
 Started with --past-newest-row on a day of YEAR past the table, whose newest row is of NEWEST,
-checks only that the window says so. Exits non-zero with one line per fault.
+checks only that the window says so. Started with --debtors, has MAKER make a book in a
+temporary folder, starts the program on it and reads the debtors' window, opened by its
+mnemonic: the list, the open debtor, their orders, a month closed and closed again. Exits
+non-zero with one line per fault.
 """
+import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -25,8 +30,9 @@ FOOTNOTE = ("Podle nařízení vlády 595/2006 Sb. § 1 odst. 1 se částka norm
             "od  50 000 do 99 999 obyvatel.")
 
 # Kinds of control, as the states and interfaces a screen reader relies on.
-INPUT, OUTPUT, FIXED, CHECK, BUTTON = "input", "output", "fixed", "check", "button"
+INPUT, OUTPUT, FIXED, CHECK, BUTTON, PRESS = "input", "output", "fixed", "check", "button", "press"
 MUST = {
+    PRESS: {"showing", "enabled", "focusable"},
     INPUT: {"showing", "enabled", "focusable", "editable"},
     OUTPUT: {"showing", "enabled", "focusable", "read only"},
     FIXED: {"showing"},
@@ -34,6 +40,7 @@ MUST = {
     BUTTON: {"showing", "enabled"},
 }
 MUST_NOT = {
+    PRESS: set(),
     INPUT: {"read only"},
     OUTPUT: {"editable"},
     FIXED: {"enabled", "focusable"},
@@ -183,6 +190,84 @@ TYPED_ORDER = [
 ORDER_ROW = ["Pořadí: 1", "Věřitel: Banka", "Druh: nepřednostní", "Doručeno: 10. 1. 2008",
              "Dluží: 100000,00", "Běžné výživné: nic", "Srazit: 21624,00", "Zbývá: 78376,00"]
 
+DEBTORS_TITLE = "Dlužníci"
+DEBTORS_DESCRIPTION = "Kniha dlužníků: jejich domácnosti, pohledávky a uzavřené měsíce."
+# The book the maker writes, as the list reads it: sorted by name, each with its personal number.
+DEBTOR_ROWS = ["Eva Nováková", "Jana Malá (755101/1234)", "Petr Dvořák (800101/1234)"]
+D, M, O, E = ("Dlužník", "Uzavření měsíce", "Oprava zůstatku vybrané pohledávky",
+              "Zaměstnavatel (plátce mzdy)")
+DESCRIBED_MONTH = "Měsíc, za který je mzda, například 3/2026."
+# Jana Malá open: her April is closed with 30 000 Kč, so May is offered, paid on the day the
+# program starts (16. 6. 2008), with the wage her April brought into the main window.
+DEBTOR_CONTROLS = [
+    row(None, "Hledat:", "text", INPUT, ["Hledat:"],
+        "Jméno nebo rodné číslo, bez ohledu na velikost písmen a diakritiku.", ""),
+    row(None, "Dlužníci", "list", CHECK, []),
+    row(D, "Jméno:", "text", INPUT, ["Jméno:"], "Jméno a příjmení dlužníka.", "Jana Malá"),
+    row(D, "Rodné číslo:", "text", INPUT, ["Rodné číslo:"], "Rodné číslo dlužníka.", "755101/1234"),
+    row(D, "Vyživovaný manžel/ka", "check box", CHECK, [], keys="Alt+M"),
+    row(D, "Počet dětí:", "spin button", CHECK, ["Počet dětí:"], "", "0"),
+    row(D, "Ostatní vyživované osoby:", "spin button", CHECK, ["Ostatní vyživované osoby:"], "", "0"),
+    row(D, "Bydlení:", "text", OUTPUT, ["Bydlení:"],
+        "Bydlení, jak ho bere hlavní okno: obec, typ bydlení a počet osob.",
+        "50 000 - 99 999 obyvatel, nájemní byt, osob: 1"),
+    row(D, "Poznámka:", "text", INPUT, ["Poznámka:"], "Poznámka k dlužníkovi.", ""),
+    row(M, "Mzda za měsíc:", "text", INPUT, ["Mzda za měsíc:"], DESCRIBED_MONTH, "5/2008"),
+    row(M, "Den výplaty:", "text", INPUT, ["Den výplaty:"],
+        "Den, kdy je mzda vyplacena, například 15. 4. 2026.", "16. 6. 2008"),
+    row(M, "Čistá mzda (z hlavního okna):", "text", OUTPUT, ["Čistá mzda (z hlavního okna):"], "Kč",
+        "30000,00"),
+    row(O, "Den opravy:", "text", INPUT, ["Den opravy:"], "Den, ke kterému věřitel zůstatek uvádí.", ""),
+    row(O, "Nový zůstatek:", "text", INPUT, ["Nový zůstatek:"], "Kč", ""),
+    row(O, "Důvod:", "text", INPUT, ["Důvod:"],
+        "Například vyúčtování věřitele, nový exekuční příkaz, úrok.", ""),
+    row(E, "Obchodní firma:", "text", INPUT, ["Obchodní firma:"],
+        "Obchodní firma nebo jméno zaměstnavatele.", ""),
+    row(E, "IČO:", "text", INPUT, ["IČO:"], "Identifikační číslo zaměstnavatele.", ""),
+    row(E, "Sídlo:", "text", INPUT, ["Sídlo:"], "Adresa sídla zaměstnavatele.", ""),
+    # Qt's table interface names no label: the table has a name of its own.
+    row(None, "Pohledávky dlužníka", "table", CHECK, []),
+    row(None, "Nový dlužník", "push button", PRESS, [], "Přidá do knihy nového dlužníka a otevře ho.",
+        keys="Alt+N"),
+    row(None, "Odebrat dlužníka…", "push button", PRESS, [],
+        "Odebere dlužníka se vším, co o něm kniha vede, po potvrzení.", keys="Alt+O"),
+    row(None, "Otevřít knihu…", "push button", PRESS, [],
+        "Otevře jinou knihu dlužníků nebo založí novou.", keys="Alt+K"),
+    row(None, "Zálohovat knihu…", "push button", PRESS, [], "Zapíše celou knihu do nového souboru.",
+        keys="Alt+Z"),
+    row(M, "Uzavřít měsíc", "push button", PRESS, [],
+        "Zapíše měsíc do knihy a sníží každou pohledávku o její srážku.", keys="Alt+U"),
+    row(M, "Znovu otevřít poslední měsíc", "push button", PRESS, [],
+        "Vrátí srážky posledního uzavřeného měsíce na pohledávky.", keys="Alt+T"),
+    row(O, "Zapsat opravu", "push button", PRESS, [],
+        "Zapíše zůstatek, který uvádí věřitel, s dnem a důvodem.", keys="Alt+V"),
+    row(E, "Uložit údaje firmy", "push button", PRESS, [],
+        "Uloží zaměstnavatele do knihy pro písemnosti.", keys="Alt+F"),
+    row(None, "Historie…", "push button", PRESS, [], "Uzavřené měsíce a opravy zůstatků dlužníka.",
+        keys="Alt+I"),
+    row(None, "Platby měsíce…", "push button", PRESS, [],
+        "Co se věřitelům platí ze mzdy měsíce v poli Mzda za měsíc.", keys="Alt+Y"),
+    row(None, "Potvrzení…", "push button", PRESS, [],
+        "Písemnost o srážkách dlužníka za měsíc v poli Mzda za měsíc.", keys="Alt+P"),
+    row(None, "Výhled splacení…", "push button", PRESS, [],
+        "Kdy budou pohledávky splaceny při stejné mzdě.", keys="Alt+E"),
+]
+DEBTOR_SHOWING_LABELS = [
+    "Hledat:", "Jméno:", "Rodné číslo:", "Počet dětí:", "Ostatní vyživované osoby:", "Bydlení:",
+    "Poznámka:", "Mzda za měsíc:", "Den výplaty:", "Čistá mzda (z hlavního okna):", "Den opravy:",
+    "Nový zůstatek:", "Důvod:", "Pohledávky (dlužná částka a pořadí v okně Věřitelé):",
+    "Obchodní firma:", "IČO:", "Sídlo:",
+]
+DEBTOR_COLUMNS = ["Věřitel", "Dluží (Kč)", "Spisová značka / č. j.", "Číslo účtu", "Variabilní symbol"]
+# The bank's 100 000 Kč less April's 21 624 Kč (the wage of 30 000 Kč in 2008: a third of
+# 2 093 Kč and the part above the limit, 19 531 Kč, as the orders window's order above), and
+# less May's as much.
+def bank_row(owed):
+    return ["Věřitel: Banka a.s.", f"Dluží (Kč): {owed}", "Spisová značka / č. j.: 120 EX 1234/08",
+            "Číslo účtu: 19-2000145399/0800", "Variabilní symbol: 1234"]
+MAY_CLOSED = "Jana Malá: měsíc 5/2008 je uzavřený."
+CLOSED_TWICE = "Měsíc 5/2008 je pro dlužníka Jana Malá už uzavřený"
+
 faults = []
 
 
@@ -252,8 +337,12 @@ class Events:
     def __init__(self):
         self.focused = None
         self.text_changed = set()
+        # (name, role, new description) of each description change
+        self.described = []
         pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
         pyatspi.Registry.registerEventListener(self.on_text, "object:text-changed")
+        pyatspi.Registry.registerEventListener(
+            self.on_description, "object:property-change:accessible-description")
 
     def on_focus(self, event):
         if event.detail1:
@@ -261,6 +350,11 @@ class Events:
 
     def on_text(self, event):
         self.text_changed.add(event.source.name)
+
+    # Qt's bridge sends the object, not the text, with the event: the text is read from it.
+    def on_description(self, event):
+        self.described.append((event.source.name, event.source.getRoleName(),
+                               event.source.description))
 
 
 def window_of(accessible):
@@ -324,17 +418,6 @@ def check_keys(control, accessible):
     keys = [actions.getKeyBinding(i) for i in range(actions.nActions)]
     if control["keys"] not in keys:
         fault(f"{control['name']!r} bound to {keys}, not {control['keys']!r}")
-
-
-def check_value(control, accessible):
-    if control["value"] is None:
-        return
-    if control["role"] == "combo box":
-        value = " ".join(text_of(child) or "" for child in accessible)
-    else:
-        value = text_of(accessible)
-    if value != control["value"]:
-        fault(f"{control['name']!r} shows {value!r}, not {control['value']!r}")
 
 
 def press(keys):
@@ -409,8 +492,7 @@ def check_error_box(events, frame):
 
 
 def orders_window(application):
-    windows = [w for w in application if w is not None and w.name == ORDERS_TITLE]
-    return windows[0] if len(windows) == 1 else None
+    return window_titled(application, ORDERS_TITLE)
 
 
 def named(window, name, role):
@@ -430,20 +512,24 @@ def check_orders_tree(window):
         fault("the rules applied are not labelled by their caption")
 
 
-def check_order_row(window, expected):
-    """The row as a screen reader reads it: each cell, and over it its column's header, found
-    from the cell's place in the table."""
-    table = named(window, "Exekuce", "table").queryTable()
-    if table.nRows != 1 or table.nColumns != len(COLUMNS):
-        fault(f"the orders table has {table.nRows} rows of {table.nColumns} columns")
+def check_table_row(window, name, columns, expected):
+    """The first row of the named table as a screen reader reads it: each cell, and over it its column's header,
+    found from the cell's place in the table."""
+    table = named(window, name, "table").queryTable()
+    if table.nRows != 1 or table.nColumns != len(columns):
+        fault(f"the table {name!r} has {table.nRows} rows of {table.nColumns} columns")
         return
-    for column, caption in enumerate(COLUMNS):
+    for column, (caption, text) in enumerate(zip(columns, expected)):
         cell = table.getAccessibleAt(0, column)
         header = table.getColumnHeader(table.getColumnAtIndex(cell.getIndexInParent()))
         if header is None or header.name != caption:
             fault(f"column {column} is headed {header.name if header else None!r}, not {caption!r}")
-        if cell.getRoleName() != "table cell" or cell.name != expected[column]:
+        if cell.getRoleName() != "table cell" or cell.name != text:
             fault(f"the {caption!r} cell is a {cell.getRoleName()} read {cell.name!r}")
+
+
+def check_order_row(window, expected):
+    check_table_row(window, "Exekuce", COLUMNS, expected)
 
 
 def expect_texts(window, what, texts):
@@ -500,6 +586,105 @@ def check_orders(events, application):
     check_debt_relief(events, window)
 
 
+def window_titled(application, title):
+    windows = [w for w in application if w is not None and w.name == title]
+    return windows[0] if len(windows) == 1 else None
+
+
+def check_value(control, accessible):
+    if control["value"] is None:
+        return
+    if control["role"] == "combo box":
+        value = " ".join(text_of(child) or "" for child in accessible)
+    elif control["role"] == "spin button":
+        value = f"{accessible.queryValue().currentValue:g}"
+    else:
+        value = text_of(accessible)
+    if value != control["value"]:
+        fault(f"{control['name']!r} shows {value!r}, not {control['value']!r}")
+
+
+def check_debtor_list(events, window):
+    """Tab from the search to the list, which reads every debtor and makes the first current;
+    Down opens the second."""
+    expect_focus(events, window, "Alt+D", "Hledat:", value="")
+    press("Tab")
+    expect_focus(events, window, "Tab to the list", "Dlužníci", "list")
+    debtors = named(window, "Dlužníci", "list")
+    rows = [item.name for item in debtors] if debtors else None
+    if rows != DEBTOR_ROWS:
+        fault(f"the debtors' list reads {rows}")
+    press("Down")
+    item = expect_focus(events, window, "Down in the list", DEBTOR_ROWS[1], "list item")
+    if item is not None and "selected" not in states(item):
+        fault(f"the open debtor is announced {sorted(states(item))}, not selected")
+    selected = [i.name for i in debtors if "selected" in states(i)] if debtors else None
+    if selected != [DEBTOR_ROWS[1]]:
+        fault(f"the list has {selected} selected")
+
+
+def check_debtor_orders(window, owed):
+    check_table_row(window, "Pohledávky dlužníka", DEBTOR_COLUMNS, bank_row(owed))
+
+
+def check_debtor_tree(window, book):
+    if window.getRoleName() != "frame" or window.description != DEBTORS_DESCRIPTION:
+        fault(f"the debtors' window is a {window.getRoleName()} described as {window.description!r}")
+    every = list(descendants(window))
+    for control in DEBTOR_CONTROLS:
+        check_control(control, every)
+    check_labels_read([a for a in every if a.name], DEBTOR_SHOWING_LABELS + [f"Kniha: {book}"])
+    check_debtor_orders(window, "78376,00")
+
+
+def check_month_closed(events, window):
+    """Alt+U closes May: the focus goes to the button, described anew with what was done, which
+    the label under it shows; the bank's balance falls by the month's deduction."""
+    events.described.clear()
+    press("alt+u")
+    button = expect_focus(events, window, "Alt+U", "Uzavřít měsíc", "push button")
+    if button is not None and button.description != MAY_CLOSED:
+        fault(f"the month closed, the button is described as {button.description!r}")
+    if ("Uzavřít měsíc", "push button", MAY_CLOSED) not in events.described:
+        fault(f"closing the month changed the descriptions {events.described}")
+    if named(window, MAY_CLOSED, "label") is None:
+        fault("no label shows that the month was closed")
+    check_debtor_orders(window, "56752,00")
+    expect_texts(window, "the month closed", {"Mzda za měsíc:": "6/2008"})
+
+
+def check_month_closed_twice(events, window):
+    """May typed again and Alt+U: the error box says why, and Enter goes back to the month."""
+    press("alt+c")
+    expect_focus(events, window, "Alt+C", "Mzda za měsíc:", value="6/2008")
+    press("5 slash 2 0 0 8 alt+u")
+    button = expect_focus(events, window, "the error box of a second close", "OK", "push button")
+    if button is not None:
+        box = window_of(button)
+        message = [a.name for a in descendants(box) if a.getRoleName() == "label"] if box else []
+        if box is None or box.getRoleName() != "alert" or "modal" not in states(box):
+            fault(f"the error box is {box.getRoleName() if box else None}")
+        elif not any(m.startswith(CLOSED_TWICE) for m in message):
+            fault(f"the error box reads {message}")
+    press("Return")
+    expect_focus(events, window, "after the error box", "Mzda za měsíc:", value="5/2008")
+    check_debtor_orders(window, "56752,00")
+
+
+def check_debtors(events, application, book):
+    """The debtors' window, opened from the main window by its mnemonic."""
+    press("alt+d")
+    if not wait_until(lambda: window_titled(application, DEBTORS_TITLE) is not None
+                      and "active" in states(window_titled(application, DEBTORS_TITLE))):
+        fault("Alt+D opened no active debtors' window")
+        return
+    window = window_titled(application, DEBTORS_TITLE)
+    check_debtor_list(events, window)
+    check_debtor_tree(window, book)
+    check_month_closed(events, window)
+    check_month_closed_twice(events, window)
+
+
 def check_law_note(frame, note):
     """Started past the newest row: the note is read among the window's texts, and with the
     period list and the window."""
@@ -514,33 +699,50 @@ def check_law_note(frame, note):
         fault(f"the window is described as {frame.description!r}")
 
 
-def main():
-    events = Events()
-    # With --past-newest-row the program was started on a day the table does not reach.
-    past_newest_row = sys.argv[1] == "--past-newest-row"
-    if past_newest_row:
-        note = PAST_NEWEST_ROW_NOTE.format(year=sys.argv[2], newest=sys.argv[3])
-    program = subprocess.Popen(sys.argv[4:] if past_newest_row else sys.argv[1:])
+def run(events, command, check):
+    """Starts the program and, once its window is active, runs `check` on its application and
+    main window; stops the program by its PID."""
+    program = subprocess.Popen(command)
     try:
-        application = None
         if not wait_until(lambda: find_application() is not None, 30):
             fault("the program never appeared on the accessibility bus")
-            return 1
+            return
         application = find_application()
         frame = application[0]
         if not wait_until(lambda: "active" in states(frame), 10):
             fault("the window never became active")
-        if past_newest_row:
-            check_law_note(frame, note)
-            return 1 if faults else 0
-        check_tree(frame)
-        check_focus_walk(events, frame)
-        check_results_after_pass(events, frame)
-        check_error_box(events, frame)
-        check_orders(events, application)
+        check(application, frame)
     finally:
         program.terminate()
         program.wait(10)
+
+
+def check_program(events, application, frame):
+    check_tree(frame)
+    check_focus_walk(events, frame)
+    check_results_after_pass(events, frame)
+    check_error_box(events, frame)
+    check_orders(events, application)
+
+
+def main():
+    events = Events()
+    option = sys.argv[1]
+    if option == "--past-newest-row":
+        # The program was started on a day the table does not reach.
+        note = PAST_NEWEST_ROW_NOTE.format(year=sys.argv[2], newest=sys.argv[3])
+        run(events, sys.argv[4:], lambda application, frame: check_law_note(frame, note))
+    elif option == "--debtors":
+        command = sys.argv[3:]
+        with tempfile.TemporaryDirectory() as folder:
+            book = os.path.join(folder, "kniha.sqlite")
+            # The maker runs as the program does: on its day, through its emulator.
+            subprocess.run(command[:-1] + [sys.argv[2], book], check=True)
+            run(events, command + ["--book", book],
+                lambda application, frame: check_debtors(events, application, book))
+    else:
+        run(events, sys.argv[1:],
+            lambda application, frame: check_program(events, application, frame))
     return 1 if faults else 0
 
 

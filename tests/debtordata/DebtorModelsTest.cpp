@@ -86,6 +86,21 @@ TEST_F(OrdersTableTest, ListsOpenOrdersThenThosePaidOff) {
     EXPECT_EQ(orders.rowCount(), 0);
 }
 
+TEST_F(OrdersTableTest, ReadsEachCellWithItsCaptionAndAnEmptyOneAsNothing) {
+    OrderDetails bank = Order(QStringLiteral("Banka"), Amount(100050) / 100);
+    bank.variableSymbol = QStringLiteral("1234");
+    AddOrder(bank);
+    TDebtorOrdersModel orders;
+    orders.Show(&Session());
+    QStringList read;
+    for (int column = 0; column < TDebtorOrdersModel::Columns; ++column) {
+        read << orders.index(0, column).data(Qt::AccessibleTextRole).toString();
+    }
+    EXPECT_EQ(read,
+              (QStringList{"Věřitel: Banka", "Dluží (Kč): 1000,50", "Spisová značka / č. j.: nic",
+                           "Číslo účtu: nic", "Variabilní symbol: 1234"}));
+}
+
 TEST_F(OrdersTableTest, RefusesAnAccountOrSymbolThatIsNoneAndAsksForTheRest) {
     AddOrder(Order(QStringLiteral("Banka"), 1000));
     TDebtorOrdersModel orders;

@@ -1,10 +1,13 @@
+#include "Accessibility.h"
 #include "FormDebtors.h"
 #include "Halers.h"
 #include "UiTestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,7 +48,10 @@ class DebtorsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        InstallAccessibility();
+    }
     void init();
     void cleanup();
     void addsADebtorByKeyboard();
@@ -55,6 +61,8 @@ private slots:
     void typesWhatTheCreditorNeedsToBePaid();
     void asksForThePapers();
     void aFileThatIsNoBookIsReportedAndTheBookStaysOpen();
+    void everyFieldIsNamedByItsCaption();
+    void aClosedMonthIsReadOutOnTheButton();
     void screenshots_data();
     void screenshots();
 
@@ -307,6 +315,69 @@ void DebtorsWindowTest::aFileThatIsNoBookIsReportedAndTheBookStaysOpen() {
     QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
     OpenBySearch(QStringLiteral("mal"));
     QCOMPARE(m_window->EName->text(), QStringLiteral("Jana Malá"));
+}
+
+void DebtorsWindowTest::everyFieldIsNamedByItsCaption() {
+    AddDebtor(QStringLiteral("Jana Malá"));
+    OpenBySearch(QStringLiteral("mal"));
+    QList<QWidget*> fields;
+    for (QLineEdit* field : m_window->findChildren<QLineEdit*>()) {
+        // A spin box's own line is read as the spin box.
+        if (qobject_cast<QSpinBox*>(field->parentWidget()) == nullptr) {
+            fields.append(field);
+        }
+    }
+    for (QSpinBox* field : m_window->findChildren<QSpinBox*>()) {
+        fields.append(field);
+    }
+    QCOMPARE(fields.size(), 16);
+    for (QWidget* field : fields) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        QStringList labels;
+        for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+            labels.append(label->text(QAccessible::Name));
+        }
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(field->objectName()));
+        QVERIFY2(labels.contains(accessible->text(QAccessible::Name)),
+                 qPrintable(field->objectName() + QStringLiteral(": ") + labels.join(u'|')));
+    }
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(m_window->ListDebtors);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Dlužníci"));
+    QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("Jana Malá"));
+    QVERIFY(list->child(0)->state().selected);
+}
+
+// A wage far above the limit pays off the order of 1 000 Kč, whatever the law's amounts.
+void DebtorsWindowTest::aClosedMonthIsReadOutOnTheButton() {
+    const RecordId debtor = AddDebtor(QStringLiteral("Jana Malá"));
+    QVERIFY(Book().AddOrder(debtor, Order(QStringLiteral("Banka"), 1000)).ok());
+    m_window->SetNetWage(1000000);
+    OpenBySearch(QStringLiteral("mal"));
+    QAccessibleInterface* close = QAccessible::queryAccessibleInterface(m_window->BCloseMonth);
+    QAccessibleInterface* reopen = QAccessible::queryAccessibleInterface(m_window->BReopenMonth);
+    const QString purpose = close->text(QAccessible::Description);
+    QCOMPARE(close->text(QAccessible::Name), QStringLiteral("Uzavřít měsíc"));
+    QCOMPARE(
+        close->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{QStringLiteral("Alt+U")});
+    QVERIFY(ui::PressButton(m_window->BCloseMonth, Qt::Key_U));
+    const QString closed = QStringLiteral("Jana Malá: měsíc 11/2026 je uzavřený.");
+    QCOMPARE(ui::FocusedName(), QStringLiteral("BCloseMonth"));
+    QCOMPARE(close->text(QAccessible::Description), closed);
+    QCOMPARE(m_window->LabelMonthDone->text(), closed);
+    QVERIFY(close->text(QAccessible::Description) != purpose);
+    QVERIFY(ui::PressButton(m_window->BReopenMonth, Qt::Key_T));
+    const QString reopened = QStringLiteral("Jana Malá: měsíc 11/2026 je znovu otevřený.");
+    QCOMPARE(reopen->text(QAccessible::Description), reopened);
+    QCOMPARE(m_window->LabelMonthDone->text(), reopened);
+    // A month refused says so in the error box, and the label keeps what was last done.
+    ui::Press(Qt::Key_C, Qt::AltModifier);
+    ui::Type(QStringLiteral("13/2026"));
+    ui::ModalBoxWatcher watcher;
+    QVERIFY(ui::PressButton(m_window->BCloseMonth, Qt::Key_U));
+    QCOMPARE(watcher.Seen().size(), 1U);
+    QCOMPARE(m_window->LabelMonthDone->text(), reopened);
+    QCOMPARE(close->text(QAccessible::Description), closed);
 }
 
 void DebtorsWindowTest::screenshots_data() {
