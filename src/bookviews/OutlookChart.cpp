@@ -11,6 +11,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 constexpr int kMostMonthTicks = 13;
@@ -64,7 +65,9 @@ TBalancesChart::TBalancesChart(QWidget* parent) : QWidget(parent), m_view(new QC
     layout->addWidget(m_view);
 }
 
+// The view lets go of the chart it had without deleting it.
 void TBalancesChart::Show(const DebtorOutlook& outlook) {
+    const std::unique_ptr<QChart> empty(m_view->chart());
     m_view->setChart(BalancesChart(outlook));
     setVisible(true);
 }
