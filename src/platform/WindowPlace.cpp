@@ -130,10 +130,9 @@ QSize WholeContentsSize(const QWidget& window, const QScrollArea& scroll, int wi
     const QLayout* contents = scroll.widget()->layout();
     const int wide = std::max(width, contents->totalMinimumSize().width());
     // A scroll area gives contents that wrap the height they prefer at its width.
-    const int high = std::max({contents->totalMinimumHeightForWidth(wide),
-                               contents->totalMinimumSize().height(),
-                               contents->hasHeightForWidth() ? contents->totalHeightForWidth(wide)
-                                                             : 0});
+    const int high =
+        std::max({contents->totalMinimumHeightForWidth(wide), contents->totalMinimumSize().height(),
+                  contents->hasHeightForWidth() ? contents->totalHeightForWidth(wide) : 0});
     const int frame = 2 * scroll.frameWidth();
     return QSize(wide + frame, high + frame).grownBy(window.layout()->contentsMargins());
 }

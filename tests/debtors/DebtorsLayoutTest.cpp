@@ -52,17 +52,17 @@ void FillBook(TBook& book) {
     office.account = QStringLiteral("000019-2000145399/0800");
     office.variableSymbol = QStringLiteral("9999999999");
     QVERIFY(book.AddOrder(id, office).ok());
-    OrderDetails child = Order(QStringLiteral("Nezletilá dcera Anna"), OrderKind::Maintenance,
-                               123456.78L);
+    OrderDetails child =
+        Order(QStringLiteral("Nezletilá dcera Anna"), OrderKind::Maintenance, 123456.78L);
     child.currentMaintenance = 12345.67L;
     QVERIFY(book.AddOrder(id, child).ok());
     DebtorDetails other;
     other.name = QStringLiteral("Petr Dvořák");
     QVERIFY(book.AddDebtor(other).ok());
-    QVERIFY(book.SaveEmployer({QStringLiteral("Strojírny Kladno s.r.o."),
-                               QStringLiteral("12345678"),
-                               QStringLiteral("Průmyslová 12, 272 01 Kladno")})
-                .ok());
+    QVERIFY(
+        book.SaveEmployer({QStringLiteral("Strojírny Kladno s.r.o."), QStringLiteral("12345678"),
+                           QStringLiteral("Průmyslová 12, 272 01 Kladno")})
+            .ok());
 }
 
 // The letter after a caption's '&', lower case; none where it has no mnemonic.
@@ -100,8 +100,8 @@ struct Room {
 };
 
 Room RoomOf(const TFormDebtors& window) {
-    return {window.ListDebtors->width(), window.ListDebtors->height(),
-            window.TableOrders->width(), window.TableOrders->height()};
+    return {window.ListDebtors->width(), window.ListDebtors->height(), window.TableOrders->width(),
+            window.TableOrders->height()};
 }
 } // namespace
 
@@ -184,13 +184,20 @@ void DebtorsLayoutTest::wrappedTextsAreWhole() {
 void DebtorsLayoutTest::fieldsShowTheirLongestTexts_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    QTest::newRow("net wage") << "ENetWage" << "9999999,99";
-    QTest::newRow("wage's month") << "EWageMonth" << "12/2026";
-    QTest::newRow("payday") << "EPayday" << "28. 12. 2026";
-    QTest::newRow("correction's day") << "ECorrectionDay" << "28. 12. 2026";
-    QTest::newRow("new balance") << "ECorrectionOwed" << "9999999,99";
-    QTest::newRow("personal number") << "EPersonalNumber" << "755101/1234";
-    QTest::newRow("ico") << "EEmployerIco" << "12345678";
+    QTest::newRow("net wage") << "ENetWage"
+                              << "9999999,99";
+    QTest::newRow("wage's month") << "EWageMonth"
+                                  << "12/2026";
+    QTest::newRow("payday") << "EPayday"
+                            << "28. 12. 2026";
+    QTest::newRow("correction's day") << "ECorrectionDay"
+                                      << "28. 12. 2026";
+    QTest::newRow("new balance") << "ECorrectionOwed"
+                                 << "9999999,99";
+    QTest::newRow("personal number") << "EPersonalNumber"
+                                     << "755101/1234";
+    QTest::newRow("ico") << "EEmployerIco"
+                         << "12345678";
 }
 
 void DebtorsLayoutTest::fieldsShowTheirLongestTexts() {

@@ -322,16 +322,16 @@ void FillBook(TBook& book) {
     bank.account = QStringLiteral("19-2000145399/0800");
     bank.variableSymbol = QStringLiteral("1234");
     QVERIFY(book.AddOrder(debtor, bank).ok());
-    QVERIFY(book.AddOrder(debtor, BookOrder(QStringLiteral("Finanční úřad"),
-                                            OrderKind::Priority, 50000))
+    QVERIFY(book.AddOrder(debtor,
+                          BookOrder(QStringLiteral("Finanční úřad"), OrderKind::Priority, 50000))
                 .ok());
     OrderDetails child = BookOrder(QStringLiteral("Dítě"), OrderKind::Maintenance, 20000);
     child.currentMaintenance = 3000;
     QVERIFY(book.AddOrder(debtor, child).ok());
-    QVERIFY(book.SaveEmployer({QStringLiteral("Strojírny Kladno s.r.o."),
-                               QStringLiteral("12345678"),
-                               QStringLiteral("Průmyslová 12, 272 01 Kladno")})
-                .ok());
+    QVERIFY(
+        book.SaveEmployer({QStringLiteral("Strojírny Kladno s.r.o."), QStringLiteral("12345678"),
+                           QStringLiteral("Průmyslová 12, 272 01 Kladno")})
+            .ok());
 }
 
 // The debtors' window of a filled book, opened by Alt+D, the debtor found by the search and
@@ -504,8 +504,9 @@ void PaletteTest::debtorsWindowIsReadable() {
     ui::Press(Qt::Key_C, Qt::AltModifier);
     ui::Press(Qt::Key_A, Qt::ControlModifier);
     ui::Type(QStringLiteral("11/2026"));
-    const std::pair<QAbstractButton*, Qt::Key> papers[] = {
-        {debtors->BHistory, Qt::Key_I}, {debtors->BPayments, Qt::Key_Y}, {debtors->BPaper, Qt::Key_P}};
+    const std::pair<QAbstractButton*, Qt::Key> papers[] = {{debtors->BHistory, Qt::Key_I},
+                                                           {debtors->BPayments, Qt::Key_Y},
+                                                           {debtors->BPaper, Qt::Key_P}};
     for (const auto& [button, mnemonic] : papers) {
         QWidget* paper = OpenPaper(*debtors, button, mnemonic);
         QVERIFY2(paper, qPrintable(button->objectName()));
