@@ -7,11 +7,14 @@
 #include "ErrorBox.h"
 #include "Startup.h"
 #include "SystemPalette.h"
+#include "WindowPlace.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <stdexcept>
@@ -48,6 +51,20 @@ Amount MoneyOf(const QString& text) {
     }
 }
 
+// Every column at its caption's or its widest cell's width, the creditor's too.
+int WholeWidth(const QTableView& table) {
+    const QHeaderView* header = table.horizontalHeader();
+    const QAbstractItemView& view = table;
+    int width = 2 * table.frameWidth() + table.verticalScrollBar()->sizeHint().width();
+    if (table.verticalHeader()->isVisibleTo(&table)) {
+        width += table.verticalHeader()->sizeHint().width();
+    }
+    for (int column = 0; column < header->count(); ++column) {
+        width += std::max(header->sectionSizeHint(column), view.sizeHintForColumn(column));
+    }
+    return width;
+}
+
 QString MonthText(const QDate& month) { return month.toString(u"M/yyyy"); }
 
 QString Named(const DebtorDetails& details) {
@@ -78,6 +95,32 @@ TFormDebtors::TFormDebtors(Clock today, QWidget* parent)
     ConnectPapers();
     SystemPaletteFollower::Install(*this);
     EnableDebtorControls();
+    for (const QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(&m_debtors),
+                                            static_cast<QAbstractItemModel*>(&m_orders)}) {
+        connect(model, &QAbstractItemModel::modelReset, this, &TFormDebtors::FitContents);
+    }
+}
+
+// The list as wide as its longest debtor and the table as its columns, with room for their
+// scroll bars; the window grows to show them, as far as its screen allows, once each time they
+// need more room, and never shrinks under the clerk's hands.
+void TFormDebtors::FitContents() {
+    ensurePolished();
+    // The views measure the rows they have laid out, which they do later by themselves.
+    ListDebtors->doItemsLayout();
+    TableOrders->doItemsLayout();
+    ListDebtors->setMinimumWidth(ListDebtors->sizeHintForColumn(0) + 2 * ListDebtors->frameWidth() +
+                                 ListDebtors->verticalScrollBar()->sizeHint().width());
+    TableOrders->setMinimumWidth(WholeWidth(*TableOrders));
+    // Each layout measures its controls again.
+    for (QLayout* layout : DebtorsContent->findChildren<QLayout*>()) {
+        layout->invalidate();
+    }
+    const QSize wanted = WholeContentsSize(*this, *DebtorsScroll, 0);
+    if (wanted != m_wanted) {
+        m_wanted = wanted;
+        GrowToShow(*this, *DebtorsScroll, wanted);
+    }
 }
 
 // A field undoes its own typing first; with nothing of its own to undo or redo, the keys undo
@@ -168,6 +211,7 @@ bool TFormDebtors::OpenBook(const QString& path) {
     m_debtors.SetBook(m_book.get());
     RememberBookPath(m_book->Path());
     LabelBook->setText(QStringLiteral("Kniha: %1").arg(m_book->Path()));
+    FitContents();
     {
         const QSignalBlocker blocker(ESearch);
         ESearch->clear();

@@ -75,6 +75,7 @@ private:
     bool Report(const BookStatus& status);
     void EnableDebtorControls();
     void SuggestMonth();
+    void FitContents();
 
     Clock m_today;
     std::unique_ptr<TBook> m_book;
@@ -84,6 +85,8 @@ private:
     // After the book: its steps, which refer to the book, go first.
     QUndoStack m_edits;
     Amount m_netWage = 0;
+    // The size the contents last needed.
+    QSize m_wanted;
     // While the fields are filled from the book, their signals save nothing.
     bool m_showing = false;
 };

@@ -167,26 +167,14 @@ void TFormOrders::ShowSummary() {
 // shrinks under the clerk's hands, and stays as narrow or low as the clerk made it until its
 // contents need more room than before.
 void TFormOrders::GrowToFit() {
-    const QLayout* contents = OrdersContent->layout();
-    const QMargins margins = contents->contentsMargins();
-    const int width = std::max(contents->totalMinimumSize().width(),
-                               TableOrders->WholeWidth() + margins.left() + margins.right());
-    const int height = std::max(contents->totalMinimumHeightForWidth(width),
-                                contents->totalMinimumSize().height());
-    const int frame = 2 * OrdersScroll->frameWidth();
-    const QSize wanted = QSize(width + frame, height + frame).grownBy(layout()->contentsMargins());
+    const QMargins margins = OrdersContent->layout()->contentsMargins();
+    const QSize wanted = WholeContentsSize(
+        *this, *OrdersScroll, TableOrders->WholeWidth() + margins.left() + margins.right());
     if (wanted == m_wanted) {
         return;
     }
     m_wanted = wanted;
-    if (wanted.width() > this->width() || wanted.height() > this->height()) {
-        ResizeOnScreen(*this, wanted.expandedTo(size()));
-    }
-    // Where the screen is too low for them, the contents scroll beside their scroll bar.
-    if (this->height() < wanted.height() && OrdersContent->width() < width) {
-        const int bar = OrdersScroll->verticalScrollBar()->sizeHint().width();
-        ResizeOnScreen(*this, (wanted + QSize(bar, 0)).expandedTo(size()));
-    }
+    GrowToShow(*this, *OrdersScroll, wanted);
 }
 
 // Which rules of the split applied this month, one a line.

@@ -1,7 +1,10 @@
 #include "WindowPlace.h"
 
+#include <QLayout>
 #include <QMargins>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -97,12 +100,21 @@ QRect PlaceBeside(QSize wanted, QSize least, const QRect& anchor, const QRect& a
     return over;
 }
 
-void PlaceBeside(QWidget& window, const QWidget& anchor) {
+namespace {
+void PlaceFramed(QWidget& window, const QWidget& anchor, QSize least) {
     const QMargins frame = FrameMargins(anchor);
-    const QSize least = window.minimumSize().expandedTo(window.minimumSizeHint()).grownBy(frame);
-    const QRect placed = PlaceBeside(window.size().grownBy(frame), least, anchor.frameGeometry(),
-                                     anchor.screen()->availableGeometry());
+    const QRect placed = PlaceBeside(window.size().grownBy(frame), least.grownBy(frame),
+                                     anchor.frameGeometry(), anchor.screen()->availableGeometry());
     window.setGeometry(placed.marginsRemoved(frame));
+}
+} // namespace
+
+void PlaceBeside(QWidget& window, const QWidget& anchor) {
+    PlaceFramed(window, anchor, window.minimumSize().expandedTo(window.minimumSizeHint()));
+}
+
+void PlaceWholeBeside(QWidget& window, const QWidget& anchor) {
+    PlaceFramed(window, anchor, window.size());
 }
 
 // It grows right and down from where it is, and moves left or up only as far as it has to.
@@ -112,4 +124,25 @@ void ResizeOnScreen(QWidget& window, QSize size) {
     const QRect framed(window.frameGeometry().topLeft(),
                        size.grownBy(frame).boundedTo(available.size()));
     window.setGeometry(Inside(framed, available).marginsRemoved(frame));
+}
+
+QSize WholeContentsSize(const QWidget& window, const QScrollArea& scroll, int width) {
+    const QLayout* contents = scroll.widget()->layout();
+    const int wide = std::max(width, contents->totalMinimumSize().width());
+    // A scroll area gives contents that wrap the height they prefer at its width.
+    const int high =
+        std::max({contents->totalMinimumHeightForWidth(wide), contents->totalMinimumSize().height(),
+                  contents->hasHeightForWidth() ? contents->totalHeightForWidth(wide) : 0});
+    const int frame = 2 * scroll.frameWidth();
+    return QSize(wide + frame, high + frame).grownBy(window.layout()->contentsMargins());
+}
+
+void GrowToShow(QWidget& window, const QScrollArea& scroll, QSize wanted) {
+    if (wanted.width() > window.width() || wanted.height() > window.height()) {
+        ResizeOnScreen(window, wanted.expandedTo(window.size()));
+    }
+    if (window.height() < wanted.height()) {
+        const int bar = scroll.verticalScrollBar()->sizeHint().width();
+        ResizeOnScreen(window, (wanted + QSize(bar, 0)).expandedTo(window.size()));
+    }
 }

@@ -9,6 +9,7 @@
 #include "ErrorBox.h"
 #include "FormDebtors.h"
 #include "FormOrders.h"
+#include "WindowPlace.h"
 
 #include <QTimer>
 
@@ -37,6 +38,11 @@ void TFormMain::OpenBookAfterShow(const QString& path) {
 
 void TFormMain::ShowDebtors() {
     TFormDebtors& debtors = MakeDebtorsWindow();
+    // Wholly on this window's screen, where a person can move and resize it; beside this window
+    // where there is room for the whole of it, else over it rather than scrolling.
+    if (!debtors.isVisible()) {
+        PlaceWholeBeside(debtors, *this);
+    }
     debtors.show();
     debtors.raise();
     debtors.activateWindow();

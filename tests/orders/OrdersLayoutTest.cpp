@@ -1,4 +1,5 @@
 #include "OrdersTestSupport.h"
+#include "ScreenFit.h"
 #include "ShownText.h"
 #include "Startup.h"
 #include "UiTestSupport.h"
@@ -50,15 +51,6 @@ QList<int> LineHeights(QLabel& label) {
     return heights;
 }
 
-// The window is as wide or as high as its screen: its contents may scroll that way.
-bool FillsScreenWidth(const QWidget& window) {
-    return window.frameGeometry().width() >= window.screen()->availableGeometry().width();
-}
-
-bool FillsScreenHeight(const QWidget& window) {
-    return window.frameGeometry().height() >= window.screen()->availableGeometry().height();
-}
-
 // Whether a side of `anchor` on its screen holds `least`: right, left or below.
 bool RoomBeside(const QRect& anchor, const QRect& available, QSize least) {
     const int widest =
@@ -76,12 +68,6 @@ QList<int> ColumnWidths(const QTableView& table) {
     return widths;
 }
 
-QString Fault(const ShownText& text) {
-    return QStringLiteral("\"%1\" needs %2 px, has %3 px")
-        .arg(text.text)
-        .arg(text.Width())
-        .arg(text.room);
-}
 } // namespace
 
 class OrdersLayoutTest : public QObject {
@@ -130,33 +116,15 @@ void OrdersLayoutTest::windowFont() {
 }
 
 void OrdersLayoutTest::captionsFit() {
-    for (const QLabel* label : m_orders->findChildren<QLabel*>()) {
-        if (!label->wordWrap() && label->isVisible()) {
-            const ShownText text = InLabel(*label);
-            QVERIFY2(text.FitsIn(text.font), qPrintable(Fault(text)));
-        }
-    }
-    for (const QCheckBox* box : m_orders->findChildren<QCheckBox*>()) {
-        ShownText text = InCheckBox(*box);
-        // The mnemonic's ampersand is drawn as an underline.
-        text.text.remove(u'&');
-        QVERIFY2(text.FitsIn(text.font), qPrintable(Fault(text)));
-    }
-    for (const QPushButton* button : m_orders->findChildren<QPushButton*>()) {
-        const ShownText text = InPushButton(*button);
-        QVERIFY2(text.FitsIn(text.font), qPrintable(Fault(text)));
-    }
+    const QStringList cut = CutCaptions(*m_orders);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 // A wrapped note gets the lines its width needs.
 void OrdersLayoutTest::wrappedTextsAreWhole() {
-    for (const QLabel* label : m_orders->findChildren<QLabel*>()) {
-        if (label->wordWrap() && label->isVisible()) {
-            QVERIFY(!label->text().isEmpty());
-            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-                     qPrintable(label->objectName()));
-        }
-    }
+    QVERIFY(!m_orders->LabelMaintenanceNote->text().isEmpty());
+    const QStringList cut = CutWrappedTexts(*m_orders);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 // Each line of a note takes at least the font's height, so that one line's descenders stay clear
@@ -186,23 +154,16 @@ void OrdersLayoutTest::linesApart() {
 void OrdersLayoutTest::longestNumbersFit() {
     for (const TNumberEdit* field : m_orders->findChildren<TNumberEdit*>()) {
         const ShownText text = InLineEdit(*field, field->LongestText());
-        QVERIFY2(text.FitsIn(text.font), qPrintable(field->objectName() + ": " + Fault(text)));
+        QVERIFY2(text.FitsIn(text.font), qPrintable(field->objectName() + ": " + text.Shortfall()));
     }
 }
 
 // Each column as wide as its caption and its widest cell, with no scrolling sideways unless the
 // window is as wide as its screen.
 void OrdersLayoutTest::headerAndCellsFit() {
-    QTableView* table = m_orders->TableOrders;
-    const QHeaderView* header = table->horizontalHeader();
-    const QAbstractItemView* view = table;
-    for (int column = 0; column < TOrdersModel::Columns; ++column) {
-        const QString caption = TOrdersModel::Caption(column);
-        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
-                 qPrintable(caption));
-        QVERIFY2(table->columnWidth(column) >= view->sizeHintForColumn(column),
-                 qPrintable(caption));
-    }
+    const QTableView* table = m_orders->TableOrders;
+    const QStringList narrow = NarrowColumns(*table);
+    QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral(", "))));
     QVERIFY(!table->horizontalScrollBar()->isVisible() || FillsScreenWidth(*m_orders));
 }
 
@@ -211,14 +172,8 @@ void OrdersLayoutTest::headerAndCellsFit() {
 void OrdersLayoutTest::fitsOnTheScreen() {
     QCOMPARE(m_orders->screen(), m_main->screen());
     const QRect available = m_orders->screen()->availableGeometry();
-    QVERIFY2(available.contains(m_orders->frameGeometry()),
-             qPrintable(QStringLiteral("%1, %2, %3 x %4 on a screen of %5 x %6")
-                            .arg(m_orders->frameGeometry().x())
-                            .arg(m_orders->frameGeometry().y())
-                            .arg(m_orders->frameGeometry().width())
-                            .arg(m_orders->frameGeometry().height())
-                            .arg(available.width())
-                            .arg(available.height())));
+    const QString offScreen = OffScreen(*m_orders);
+    QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen));
     QVERIFY(m_orders->minimumWidth() <= available.width() &&
             m_orders->minimumHeight() <= available.height());
     QCOMPARE(m_orders->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
@@ -289,7 +244,7 @@ void OrdersLayoutTest::kindListShowsEveryKind() {
     auto* list = qobject_cast<QComboBox*>(ui::Focused());
     QVERIFY(list);
     const ShownText widest = WidestItemInList(*list);
-    QVERIFY2(widest.FitsIn(widest.font), qPrintable(Fault(widest)));
+    QVERIFY2(widest.FitsIn(widest.font), qPrintable(widest.Shortfall()));
     ui::Press(Qt::Key_F4);
     QAbstractItemView* items = list->view();
     QTRY_VERIFY(items->isVisible());

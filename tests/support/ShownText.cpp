@@ -14,8 +14,53 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 
+namespace {
+template <typename Control>
+void AddCut(const QWidget& window, ShownText (*shown)(const Control&), QStringList& faults) {
+    for (const Control* control : window.findChildren<Control*>()) {
+        ShownText text = shown(*control);
+        // A mnemonic's ampersand is drawn as an underline.
+        text.text.remove(u'&');
+        if (control->isVisibleTo(&window) && !text.text.isEmpty() && !text.FitsIn(text.font)) {
+            faults << control->objectName() + QStringLiteral(": ") + text.Shortfall();
+        }
+    }
+}
+
+ShownText InUnwrappedLabel(const QLabel& label) {
+    return label.wordWrap() ? ShownText{} : InLabel(label);
+}
+} // namespace
+
 int ShownText::WidthIn(const QFont& inFont) const {
     return QFontMetrics(inFont).horizontalAdvance(text) + besides;
+}
+
+QString ShownText::Shortfall() const {
+    return QStringLiteral("\"%1\" needs %2 px, has %3 px").arg(text).arg(Width()).arg(room);
+}
+
+QStringList CutCaptions(const QWidget& window) {
+    QStringList faults;
+    AddCut<QLabel>(window, InUnwrappedLabel, faults);
+    AddCut<QCheckBox>(window, InCheckBox, faults);
+    AddCut<QPushButton>(window, InPushButton, faults);
+    AddCut<QGroupBox>(window, InGroupTitle, faults);
+    return faults;
+}
+
+QStringList CutWrappedTexts(const QWidget& window) {
+    QStringList faults;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->wordWrap() && label->isVisibleTo(&window) &&
+            (label->text().isEmpty() || label->heightForWidth(label->width()) > label->height())) {
+            faults << QStringLiteral("%1: %2 px high, needs %3 px")
+                          .arg(label->objectName())
+                          .arg(label->height())
+                          .arg(label->heightForWidth(label->width()));
+        }
+    }
+    return faults;
 }
 
 // A label draws its text clipped to its contents.

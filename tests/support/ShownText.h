@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QCheckBox;
 class QComboBox;
@@ -9,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 // A text as a control draws it: in which font, and how much room the control gives it by Qt's
 // own rules of drawing that kind of control. A text wider than its room is cut off.
@@ -22,6 +24,8 @@ struct ShownText {
     int WidthIn(const QFont& inFont) const;
     int Width() const { return WidthIn(font); }
     bool FitsIn(const QFont& inFont) const { return WidthIn(inFont) <= room; }
+    // What it needs against what it has, for a failure's message.
+    QString Shortfall() const;
 };
 
 ShownText InLabel(const QLabel& label);
@@ -33,3 +37,9 @@ ShownText InPushButton(const QPushButton& button);
 ShownText WidestItemInList(const QComboBox& combo);
 // `text` as the line edit would show it.
 ShownText InLineEdit(const QLineEdit& edit, const QString& text);
+
+// Every caption shown in `window` that its control cuts off: labels that do not wrap, check
+// boxes, push buttons and group titles, one line each.
+QStringList CutCaptions(const QWidget& window);
+// Every shown label that wraps and has fewer lines than its width needs, or nothing to show.
+QStringList CutWrappedTexts(const QWidget& window);

@@ -13,7 +13,12 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+
+#ifdef SEKVORA_BOOK
+#include "FormDebtors.h"
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -292,6 +297,80 @@ void ExpectReadable(QWidget& window) {
     const QStringList faults = ShortContrasts(window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
+
+#ifdef SEKVORA_BOOK
+OrderDetails BookOrder(const QString& creditor, OrderKind kind, Amount owed) {
+    OrderDetails order;
+    order.creditor = creditor;
+    order.kind = kind;
+    order.delivered = QDate(2025, 3, 1);
+    order.owed = owed;
+    return order;
+}
+
+// A debtor with a household, a note and an order of each kind, one with what its creditor
+// needs to be paid, and the employer.
+void FillBook(TBook& book) {
+    DebtorDetails jana;
+    jana.name = QStringLiteral("Jana Malá");
+    jana.personalNumber = QStringLiteral("755101/1234");
+    jana.household = {true, 2, 0, {2, 1, 0}};
+    jana.note = QStringLiteral("srážky od 1/2026, exekutorský úřad Praha 5");
+    const RecordId debtor = *book.AddDebtor(jana);
+    OrderDetails bank = BookOrder(QStringLiteral("Banka a.s."), OrderKind::Other, 100000);
+    bank.caseReference = QStringLiteral("120 EX 1234/24");
+    bank.account = QStringLiteral("19-2000145399/0800");
+    bank.variableSymbol = QStringLiteral("1234");
+    QVERIFY(book.AddOrder(debtor, bank).ok());
+    QVERIFY(book.AddOrder(debtor,
+                          BookOrder(QStringLiteral("Finanční úřad"), OrderKind::Priority, 50000))
+                .ok());
+    OrderDetails child = BookOrder(QStringLiteral("Dítě"), OrderKind::Maintenance, 20000);
+    child.currentMaintenance = 3000;
+    QVERIFY(book.AddOrder(debtor, child).ok());
+    QVERIFY(
+        book.SaveEmployer({QStringLiteral("Strojírny Kladno s.r.o."), QStringLiteral("12345678"),
+                           QStringLiteral("Průmyslová 12, 272 01 Kladno")})
+            .ok());
+}
+
+// The debtors' window of a filled book, opened by Alt+D, the debtor found by the search and
+// opened from the list, a month closed for them.
+TFormDebtors* OpenFilledBook(TFormMain& window, const QString& path) {
+    window.OpenBookAfterShow(path);
+    TFormDebtors* debtors = nullptr;
+    if (!QTest::qWaitFor([&] { return (debtors = window.DebtorsWindow()) && debtors->Book(); })) {
+        return nullptr;
+    }
+    FillBook(*debtors->Book());
+    debtors->OpenBook(path);
+    ui::Press(Qt::Key_D, Qt::AltModifier);
+    if (!QTest::qWaitFor([debtors] { return QApplication::activeWindow() == debtors; })) {
+        return nullptr;
+    }
+    ui::Press(Qt::Key_H, Qt::AltModifier);
+    ui::Type(QStringLiteral("malá"));
+    ui::PressTab();
+    ui::Press(Qt::Key_Down);
+    return ui::PressButton(debtors->BCloseMonth, Qt::Key_U) ? debtors : nullptr;
+}
+
+// The paper a button of the debtors' window opens, once it is active.
+QWidget* OpenPaper(QWidget& debtors, QAbstractButton* button, Qt::Key mnemonic) {
+    // The offscreen platform hands the keyboard back to no window when one closes.
+    debtors.activateWindow();
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &debtors; }) ||
+        !ui::PressButton(button, mnemonic)) {
+        return nullptr;
+    }
+    QWidget* paper = nullptr;
+    const bool opened = QTest::qWaitFor([&] {
+        paper = QApplication::activeWindow();
+        return paper != nullptr && paper != &debtors;
+    });
+    return opened ? paper : nullptr;
+}
+#endif
 } // namespace
 
 class PaletteTest : public QObject {
@@ -306,6 +385,10 @@ private slots:
     void windowFollowsThePaletteWhenItChanges();
     void ordersWindowIsReadable_data() { everyTextIsReadable_data(); }
     void ordersWindowIsReadable();
+#ifdef SEKVORA_BOOK
+    void debtorsWindowIsReadable_data() { everyTextIsReadable_data(); }
+    void debtorsWindowIsReadable();
+#endif
 
 private:
     QPalette m_system;
@@ -397,6 +480,42 @@ void PaletteTest::ordersWindowIsReadable() {
                    QStringLiteral("orders-") + QString::fromLatin1(QTest::currentDataTag()));
     ExpectReadable(*orders);
 }
+
+#ifdef SEKVORA_BOOK
+// The debtors' window with a debtor open, their orders listed and the book named under the list,
+// and the papers it opens: the debtor's history, the month's payments and the month's paper.
+void PaletteTest::debtorsWindowIsReadable() {
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    QTemporaryDir folder;
+    const auto window = StartWindow(QDate(2026, 12, 17));
+    TabTo(*window, "ENetEarnings");
+    ui::Type(QStringLiteral("32000"));
+    ui::PressEnter();
+    TFormDebtors* debtors =
+        OpenFilledBook(*window, folder.filePath(QStringLiteral("kniha.sqlite")));
+    QVERIFY(debtors);
+    QCOMPARE(debtors->TableOrders->model()->rowCount(), 3);
+    QVERIFY(debtors->LabelBook->isVisible());
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    SaveScreenshot(*debtors, QStringLiteral("debtors-") + tag);
+    ExpectReadable(*debtors);
+    // The papers of the month just closed, not of the next one the window now suggests.
+    ui::Press(Qt::Key_C, Qt::AltModifier);
+    ui::Press(Qt::Key_A, Qt::ControlModifier);
+    ui::Type(QStringLiteral("11/2026"));
+    const std::pair<QAbstractButton*, Qt::Key> papers[] = {{debtors->BHistory, Qt::Key_I},
+                                                           {debtors->BPayments, Qt::Key_Y},
+                                                           {debtors->BPaper, Qt::Key_P}};
+    for (const auto& [button, mnemonic] : papers) {
+        QWidget* paper = OpenPaper(*debtors, button, mnemonic);
+        QVERIFY2(paper, qPrintable(button->objectName()));
+        SaveScreenshot(*paper, QStringLiteral("%1-%2").arg(button->objectName(), tag));
+        ExpectReadable(*paper);
+        paper->close();
+    }
+}
+#endif
 
 // Measured in the font the window is laid out for.
 int main(int argc, char* argv[]) {
