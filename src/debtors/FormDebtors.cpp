@@ -429,9 +429,10 @@ void TFormDebtors::ReopenMonth() {
 // Shown under the buttons, and read out as the description of the button pressed, which takes
 // the focus (its mnemonic alone would leave it where it was): a screen reader reads the focused
 // control's description, and Qt 6.4 has no announcement over AT-SPI. It names the debtor, so it
-// stays true when another opens.
+// stays true when another opens. Hidden until there is something to say.
 void TFormDebtors::SayDone(QWidget& button, const QString& text) {
     LabelMonthDone->setText(text);
+    LabelMonthDone->setVisible(true);
     button.setAccessibleDescription(text);
     button.setFocus(Qt::OtherFocusReason);
 }

@@ -119,7 +119,11 @@ void TFormMain::ShowOpenDebtor() {
     }
     m_showingDebtor = false;
     ShowDebtorOrders();
+    // The pass shows the debtor as kept; nothing of it is saved back, so that a change the book
+    // refused is told once, not again at every pass it makes.
+    m_showingDebtor = true;
     Button1Click();
+    m_showingDebtor = false;
 }
 
 void TFormMain::ShowDebtorOrders() {

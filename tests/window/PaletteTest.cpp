@@ -16,9 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#ifdef SEKVORA_BOOK
 #include "FormDebtors.h"
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -298,7 +296,6 @@ void ExpectReadable(QWidget& window) {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-#ifdef SEKVORA_BOOK
 OrderDetails BookOrder(const QString& creditor, OrderKind kind, Amount owed) {
     OrderDetails order;
     order.creditor = creditor;
@@ -370,7 +367,6 @@ QWidget* OpenPaper(QWidget& debtors, QAbstractButton* button, Qt::Key mnemonic) 
     });
     return opened ? paper : nullptr;
 }
-#endif
 } // namespace
 
 class PaletteTest : public QObject {
@@ -385,10 +381,8 @@ private slots:
     void windowFollowsThePaletteWhenItChanges();
     void ordersWindowIsReadable_data() { everyTextIsReadable_data(); }
     void ordersWindowIsReadable();
-#ifdef SEKVORA_BOOK
     void debtorsWindowIsReadable_data() { everyTextIsReadable_data(); }
     void debtorsWindowIsReadable();
-#endif
 
 private:
     QPalette m_system;
@@ -481,7 +475,6 @@ void PaletteTest::ordersWindowIsReadable() {
     ExpectReadable(*orders);
 }
 
-#ifdef SEKVORA_BOOK
 // The debtors' window with a debtor open, their orders listed and the book named under the list,
 // and the papers it opens: the debtor's history, the month's payments and the month's paper.
 void PaletteTest::debtorsWindowIsReadable() {
@@ -515,7 +508,6 @@ void PaletteTest::debtorsWindowIsReadable() {
         paper->close();
     }
 }
-#endif
 
 // Measured in the font the window is laid out for.
 int main(int argc, char* argv[]) {
