@@ -273,12 +273,14 @@ void DebtorsLayoutTest::listAndTableTakeTheSpareRoom() {
     const Room before = RoomOf(*m_debtors);
     m_debtors->resize(grown);
     QTRY_COMPARE(m_debtors->size(), grown);
+    // At least all that was added: more where a scroll bar the smaller window needed goes (as
+    // under a window manager, which may have given the window less than it asked for).
     const int higher = grown.height() - original.height();
-    QTRY_COMPARE(RoomOf(*m_debtors).listHeight, before.listHeight + higher);
+    QTRY_VERIFY(RoomOf(*m_debtors).listHeight >= before.listHeight + higher);
     const Room after = RoomOf(*m_debtors);
-    QCOMPARE(after.tableHeight, before.tableHeight + higher);
-    QCOMPARE(after.listWidth + after.tableWidth,
-             before.listWidth + before.tableWidth + grown.width() - original.width());
+    QVERIFY(after.tableHeight >= before.tableHeight + higher);
+    QVERIFY(after.listWidth + after.tableWidth >=
+            before.listWidth + before.tableWidth + grown.width() - original.width());
     QVERIFY(after.listWidth > before.listWidth && after.tableWidth > before.tableWidth);
     m_debtors->resize(original);
     m_debtors->move(place);
