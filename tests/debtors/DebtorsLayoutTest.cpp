@@ -1,4 +1,5 @@
 #include "FormDebtors.h"
+#include "Halers.h"
 #include "ScreenFit.h"
 #include "ShownText.h"
 #include "Startup.h"
@@ -47,14 +48,14 @@ void FillBook(TBook& book) {
     debtor.note = QStringLiteral("srážky od 1/2026, exekutorský úřad Praha 5");
     const RecordId id = *book.AddDebtor(debtor);
     OrderDetails office = Order(QStringLiteral("Všeobecná zdravotní pojišťovna České republiky"),
-                                OrderKind::Priority, 9999999.99L);
+                                OrderKind::Priority, AmountOfHalers(999999999));
     office.caseReference = QStringLiteral("č. j. 123456/25/2001-52523-711");
     office.account = QStringLiteral("000019-2000145399/0800");
     office.variableSymbol = QStringLiteral("9999999999");
     QVERIFY(book.AddOrder(id, office).ok());
-    OrderDetails child =
-        Order(QStringLiteral("Nezletilá dcera Anna"), OrderKind::Maintenance, 123456.78L);
-    child.currentMaintenance = 12345.67L;
+    OrderDetails child = Order(QStringLiteral("Nezletilá dcera Anna"), OrderKind::Maintenance,
+                               AmountOfHalers(12345678));
+    child.currentMaintenance = AmountOfHalers(1234567);
     QVERIFY(book.AddOrder(id, child).ok());
     DebtorDetails other;
     other.name = QStringLiteral("Petr Dvořák");
@@ -148,7 +149,7 @@ void DebtorsLayoutTest::initTestCase() {
     ui::Press(Qt::Key_Down);
     QVERIFY(m_debtors->Session() != nullptr);
     QCOMPARE(m_debtors->TableOrders->model()->rowCount(), 2);
-    m_debtors->SetNetWage(9999999.99L);
+    m_debtors->SetNetWage(AmountOfHalers(999999999));
     ui::Press(Qt::Key_H, Qt::AltModifier);
     ui::Press(Qt::Key_A, Qt::ControlModifier);
     ui::Press(Qt::Key_Delete);
