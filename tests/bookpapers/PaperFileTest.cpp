@@ -29,6 +29,12 @@ QString UnwritableFolder(const QTemporaryDir& folder) {
     const QString path = folder.filePath(QStringLiteral("locked"));
     QDir().mkdir(path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+    // Wine's folders take the writes of root's whatever their bits: there is none to lock.
+    QFile probe(QDir(path).filePath(QStringLiteral("probe")));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        return {};
+    }
     return path;
 }
 
@@ -46,6 +52,9 @@ TEST(PaperFileTest, AFolderThatCannotBeWrittenIsToldInCzechAndGetsNothing) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString locked = UnwritableFolder(folder);
+    if (locked.isEmpty()) {
+        GTEST_SKIP() << "no folder can be made unwritable here (wine as root)";
+    }
     const QStringList before = QDir(locked).entryList(QDir::AllEntries | QDir::System);
     const QString path = QDir(locked).filePath(QStringLiteral("platby-sekvora.csv"));
     EXPECT_EQ(SaveWholeFile(path, "payments\r\n"),

@@ -99,6 +99,12 @@ public:
         }
 #endif
         QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
+        // Wine's folders take the writes of root's whatever their bits.
+        QFile probe(QDir(m_path).filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            m_path.clear();
+        }
     }
     ~UnwritableFolder() {
 #if defined(__linux__)
@@ -241,7 +247,7 @@ void BookViewsTest::paymentsIntoAFolderThatCannotBeWrittenAreToldAndLeaveNothing
     const UnwritableFolder unwritable(m_folder);
     const QString& locked = unwritable.Path();
     if (locked.isEmpty()) {
-        QSKIP("a read-only file system cannot be mounted here");
+        QSKIP("no folder can be made unwritable here (no read-only mount, or wine as root)");
     }
     const QString path = QDir(locked).filePath(QStringLiteral("platby-sekvora.csv"));
     const ui::ModalBoxWatcher boxes;
