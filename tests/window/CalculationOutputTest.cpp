@@ -396,6 +396,10 @@ void CalculationOutputTest::previewPrintsFromTheKeyboard_data() {
 // A clerk who works by keyboard prints from the preview as the window prints: the print dialog
 // opens for the preview's printer; closed, it leaves the preview open.
 void CalculationOutputTest::previewPrintsFromTheKeyboard() {
+#if defined(Q_OS_WIN)
+    QSKIP("Windows has its own print and page setup dialogs, which are no Qt widgets a test "
+          "can answer");
+#endif
     QFETCH(bool, byTab);
     UseThisBuildsPrintingModule();
     TypeOrdinaryClaimsCase();
@@ -432,6 +436,10 @@ void CalculationOutputTest::previewPrintsFromTheKeyboard() {
 // application's font size, which the program's font, sized in pixels as on Windows and X, has
 // none of: Qt then warned of a point size below zero.
 void CalculationOutputTest::pageSetupShowsItsPageWithoutAWarning() {
+#if defined(Q_OS_WIN)
+    QSKIP("Windows has its own print and page setup dialogs, which are no Qt widgets a test "
+          "can answer");
+#endif
     UseThisBuildsPrintingModule();
     const QFont font = QGuiApplication::font();
     QVERIFY(font.pointSizeF() <= 0);
